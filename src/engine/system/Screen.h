@@ -1,0 +1,12 @@
+// The size of the main display's picture, in pixels. It is never empty, and changes only between frames.
+#pragma once
+
+#include "engine/math/Math.h"
+
+namespace engine::Screen {
+
+int Width();
+int Height();
+Vector2 Size();
+
+}  // namespace engine::Screen
