@@ -1,0 +1,38 @@
+// Text in a rectangle, sharp at any scale. It is laid out when drawn, and only after a change.
+#pragma once
+
+#include <optional>
+
+#include "engine/canvas/CanvasElement.h"
+#include "engine/canvas/Sprite.h"
+#include "engine/canvas/TextLayout.h"
+
+namespace engine {
+
+class Text final : public Graphic {
+public:
+    TextStyle style;
+    // A share of the size, up to about 0.14.
+    float outline = 0;
+    Color outlineColor = kBlack;
+    // Stands before the first character, and is centred and shrunk with the text.
+    Sprite icon;
+    // The text's own colour when not set.
+    std::optional<Color> iconColor;
+    // Moves the corners of the characters, four to each, for effects such as a wobble. May be short or empty.
+    std::vector<Vector2> vertexOffsets;
+
+    const std::string& GetText() const { return layout.Source(); }
+    void SetText(std::string_view text) { layout.SetSource(text); }
+    // What a player reads.
+    std::string PlainText() const { return layout.WithoutMarkup(); }
+    // Up to date with the text, the style and the rectangle.
+    const TextLayout& Layout();
+
+    void Paint(Painter& painter) override;
+
+private:
+    TextLayout layout;
+};
+
+}  // namespace engine
