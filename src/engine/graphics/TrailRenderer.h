@@ -1,0 +1,46 @@
+// A ribbon that follows its object, narrowing and fading toward its tail. It starts afresh whenever it is enabled.
+#pragma once
+
+#include <array>
+
+#include "engine/graphics/Renderer.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class TrailRenderer : public Renderer {
+public:
+    // How long a point lasts, in seconds. At 0 or below the trail drops its points.
+    float time = 0.25f;
+    bool emitting = true;
+    // In world units.
+    float startWidth = 0.5f;
+    float endWidth = 0.1f;
+    // At the head; the tail fades out.
+    Color color = kWhite.WithAlpha(0.6f);
+
+    void Clear() { count = 0; }
+    int PointCount() const { return count; }
+
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    Bounds GetBounds() const override;
+    void Draw(View& view) const override;
+
+private:
+    struct Point {
+        Vector3 position{0};
+        float age = 0;
+    };
+
+    static constexpr int kMaxPoints = 12;
+
+    void Age(float seconds);
+    void Follow(Vector3 position);
+
+    // Newest first.
+    std::array<Point, kMaxPoints> points;
+    int count = 0;
+};
+
+}  // namespace engine
