@@ -23,6 +23,11 @@ float ShortestAngle(float degrees) {
     return std::remainder(degrees, 360.0f);
 }
 
+Vector3 Unscale(Vector3 vector, Vector3 scale) {
+    const auto divide = [](float value, float by) { return by == 0 ? 0.0f : value / by; };
+    return {divide(vector.x, scale.x), divide(vector.y, scale.y), divide(vector.z, scale.z)};
+}
+
 Quaternion FromEuler(Vector3 degrees) {
     const Vector3 radians = glm::radians(degrees);
     return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);

@@ -66,6 +66,9 @@ bool NearlyEqual(const Vector& a, const Vector& b) {
     return SquaredLength(a - b) < 9.9999994e-11f;
 }
 
+// Divides axis by axis; an axis whose scale is 0 gives 0.
+Vector3 Unscale(Vector3 vector, Vector3 scale);
+
 Quaternion FromEuler(Vector3 degrees);
 // Each angle lies within 0..360.
 Vector3 ToEuler(Quaternion rotation);

@@ -1,0 +1,25 @@
+// The edge of a callback. An exception stops here: it is logged with its owner's name, counted, and the frame goes on.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// Logs and counts the exception that is being handled.
+void ReportCallbackFailure(Ref<const Object> owner, std::string_view callback);
+
+// How many callbacks have thrown since the world began.
+int CallbackFailureCount();
+
+template <class Callback>
+void Guard(Ref<const Object> owner, std::string_view name, const Callback& callback) {
+    try {
+        callback();
+    } catch (...) {
+        ReportCallbackFailure(owner, name);
+    }
+}
+
+}  // namespace engine

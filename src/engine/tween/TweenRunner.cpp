@@ -1,0 +1,78 @@
+#include "engine/tween/TweenRunner.h"
+
+#include "engine/core/Guard.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Tween TweenRunner::Start(TweenState state) {
+    if (spare.empty()) {
+        // A batch at a time, so that a slowly rising peak does not allocate frame after frame.
+        for (std::size_t more = std::max<std::size_t>(slots.size(), 256); more > 0; --more) {
+            spare.push_back(&slots.emplace_back());
+        }
+        spare.reserve(slots.size());
+        uses.reserve(slots.size());
+    }
+    Slot& slot = *spare.back();
+    spare.pop_back();
+    slot.state = std::move(state);
+    slot.state.life = &slot.life;
+    uses.push_back({&slot, {&slot.state, slot.life.Current()}});
+    return Tween(uses.back().state);
+}
+
+void TweenRunner::Advance(TweenUpdate update) {
+    const float scaled = Time::Delta();
+    const float unscaled = update == TweenUpdate::Fixed ? scaled : Time::UnscaledDelta();
+    // By index, since a handler may start more; those wait for the next advance.
+    for (std::size_t i = 0, count = uses.size(); i < count; ++i) {
+        const Ref<TweenState> tween = uses[i].state;
+        if (!tween || tween->update != update || tween->sequence) {
+            continue;
+        }
+        if (!tween->target) {
+            tween->Kill();
+        } else if (!tween->complete) {
+            const Ref<const Object> target = tween->target;
+            try {
+                tween->elapsed += tween->ignoresTimeScale ? unscaled : scaled;
+                tween->Show(tween->elapsed);
+            } catch (...) {
+                Tween(tween).Kill();
+                ReportCallbackFailure(target, "a tween");
+            }
+        }
+    }
+    if (update == TweenUpdate::Late) {
+        Recycle();
+    }
+}
+
+void TweenRunner::Kill(const Object& target, bool complete) {
+    for (std::size_t i = 0, count = uses.size(); i < count; ++i) {
+        if (Drives(uses[i], target)) {
+            Tween(uses[i].state).Kill(complete);
+        }
+    }
+}
+
+bool TweenRunner::IsPlaying(const Object& target) const {
+    return std::ranges::any_of(uses, [&](const Use& use) { return Drives(use, target) && !use.state->complete; });
+}
+
+bool TweenRunner::Drives(const Use& use, const Object& target) {
+    return use.state && use.state->target.Get() == &target && !use.state->sequence;
+}
+
+void TweenRunner::Recycle() {
+    std::erase_if(uses, [this](const Use& use) {
+        if (!use.state) {
+            use.slot->state = {};
+            spare.push_back(use.slot);
+        }
+        return !use.state;
+    });
+}
+
+}  // namespace engine

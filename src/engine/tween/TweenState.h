@@ -1,0 +1,48 @@
+// What a Tween names. A sequence is a tween that writes no value and has steps; a callback is a sequence with none.
+#pragma once
+
+#include "engine/tween/Tweens.h"
+
+namespace engine {
+
+struct TweenState {
+    Ref<const Object> target;
+    Handler<Vector4&> read;
+    Handler<Vector4> write;
+    Vector4 start{0};
+    Vector4 end{0};
+    TweenBlend blend = TweenBlend::Straight;
+    Ease ease = Ease::OutQuad;
+
+    float duration = 0;
+    float delay = 0;
+    int laps = 1;
+    LoopType loopType = LoopType::Restart;
+    TweenUpdate update = TweenUpdate::Normal;
+    bool ignoresTimeScale = false;
+    bool keptWhenComplete = false;
+    Handler<> onUpdate;
+    Handler<> onComplete;
+
+    // A sequence's steps are a chain, and each knows when in the sequence it starts.
+    Ref<TweenState> firstStep;
+    Ref<TweenState> lastStep;
+    Ref<TweenState> sequence;
+    Ref<TweenState> nextStep;
+    float startsAt = 0;
+
+    double elapsed = 0;
+    double lap = 0;
+    bool begun = false;
+    bool complete = false;
+    // Renewed to kill the tween, which makes every Ref to it none.
+    Lifespan* life = nullptr;
+
+    // With the delay and all laps; infinite for one that loops for ever.
+    float Length() const;
+    // Shows the tween as it is `time` seconds after it was started, and completes it when that is its end.
+    void Show(double time);
+    void Kill();
+};
+
+}  // namespace engine
