@@ -1,0 +1,105 @@
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+class TweenTest : public WorldTest {
+protected:
+    float X() const { return box.LocalPosition().x; }
+    Tween SlideTo(float x, float seconds) { return Tweens::Move(box, {x, 0, 0}, seconds).SetEase(Ease::Linear); }
+    auto Tick() {
+        return [this] { ++ticks; };
+    }
+
+    Transform& box = SceneObject::Create("Box").GetTransform();
+    int ticks = 0;
+};
+
+TEST(EaseTest, EveryEaseRunsFromStartToEndWithoutAJump) {
+    for (int index = 0; index <= static_cast<int>(Ease::InOutBounce); ++index) {
+        const auto ease = static_cast<Ease>(index);
+        for (int step = 0; step < 1000; ++step) {
+            const float t = static_cast<float>(step) / 1000;
+            ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001f), 0.02f) << "ease " << index << " at " << t;
+        }
+    }
+}
+
+TEST_F(TweenTest, StartsFromTheValueAfterItsDelayAndLandsExactly) {
+    const Tween tween = Tweens::Move(box, {0.1f, 0, 0}, 1).SetDelay(0.5f).OnComplete(Tick());
+    box.SetPosition({-3.9f, 0, 0});
+    Wait(1);
+    EXPECT_NEAR(X(), -0.9f, 1e-3f);
+    Wait(1);
+    EXPECT_EQ(X(), 0.1f);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(tween.IsAlive());
+}
+
+TEST_F(TweenTest, AKillCompletesOnlyWhenAskedTo) {
+    SlideTo(1, 1).OnComplete(Tick()).Kill();
+    SlideTo(2, 1).OnComplete([this] { SlideTo(5, 0).OnComplete(Tick()); });
+    Tweens::Kill(box, true);
+    EXPECT_EQ(X(), 2);
+    Wait(2);
+    EXPECT_EQ(X(), 5);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(TweenTest, EndsUnseenWithItsTarget) {
+    const Tween tween = SlideTo(1, 1).OnComplete(Tick());
+    Tweens::Sequence(box).Append(SlideTo(2, 1)).AppendCallback(Tick());
+    Destroy(box.GetObject());
+    Wait(2);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_FALSE(tween.IsAlive());
+}
+
+TEST_F(TweenTest, ASequencePlaysEveryStepOfEveryLapEvenInLongFrames) {
+    Tweens::Sequence(box)
+        .Append(SlideTo(1, 0.1f))
+        .AppendCallback(Tick())
+        .AppendInterval(0.1f)
+        .Append(SlideTo(3, 0.2f))
+        .Join(Tweens::Scale(box, Vector3(2), 0.1f))
+        .SetLoops(2);
+    Frame(0.3f);
+    EXPECT_NEAR(X(), 2, 1e-4f);
+    EXPECT_NEAR(box.LocalScale().x, 2, 1e-4f);
+    Frame(0.3f);
+    Frame(0.3f);
+    EXPECT_EQ(X(), 3);
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(TweenTest, AStepCanKillItsOwnSequence) {
+    Tweens::Sequence(box).AppendCallback([this] { Tweens::Kill(box); }).Append(SlideTo(1, 0.1f)).OnComplete(Tick());
+    Wait(1);
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(TweenTest, YoyoComesBackAndRotationTakesTheShortWay) {
+    SlideTo(4, 1).SetLoops(2, LoopType::Yoyo).IgnoreTimeScale();
+    Tweens::Rotate(box, Vector3(0, 340, 0), 3).SetEase(Ease::Linear).IgnoreTimeScale();
+    Time::SetScale(0);
+    Wait(1.5f);
+    EXPECT_NEAR(X(), 2, 1e-3f);
+    EXPECT_NEAR(box.Euler().y, 350, 0.01f);
+    Wait(1);
+    EXPECT_EQ(X(), 0);
+}
+
+TEST_F(TweenTest, AKeptTweenCanBeReaimedAfterItsEnd) {
+    const Tween tween = SlideTo(1, 0.5f).KeepWhenComplete().SetUpdate(TweenUpdate::Fixed);
+    Wait(1);
+    EXPECT_FALSE(tween.IsPlaying());
+    tween.Reaim({3, 0, 0}, 1);
+    Wait(0.5f);
+    EXPECT_NEAR(X(), 2, 0.05f);
+}
+
+}  // namespace
