@@ -16,7 +16,7 @@ class PreferenceStore {
 public:
     enum class FlushStep { Create, Write, Sync, KeepPrevious, Replace, SyncFolder };
 
-    // Runs before each step of a flush, so that a test can fail the step by throwing.
+    // Runs before each step of a flush, so that a test can fail the step by throwing std::system_error.
     std::function<void(FlushStep)> beforeFlushStep;
 
     // Until it is opened, a store lives in memory only.

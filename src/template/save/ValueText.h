@@ -7,9 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include <boost/describe/enum_from_string.hpp>
-#include <boost/describe/enum_to_string.hpp>
-
+#include "engine/core/EnumNames.h"
 #include "engine/system/DateTime.h"
 
 namespace Tolva::Helpers {
@@ -26,11 +24,11 @@ std::string ToText(const engine::DateTime& value);
 
 template <class Enum>
 requires std::is_enum_v<Enum> std::string ToText(Enum value) {
-    const char* name = boost::describe::enum_to_string(value, nullptr);
-    if (name == nullptr) {
+    const std::string_view name = engine::EnumName(value);
+    if (name.empty()) {
         throw std::runtime_error("an enumeration holds a value that has no name");
     }
-    return name;
+    return std::string(name);
 }
 
 std::string_view Trimmed(std::string_view text);
@@ -45,7 +43,9 @@ bool FromText(std::string_view text, engine::DateTime& value);
 template <class Enum>
 requires std::is_enum_v<Enum>
 bool FromText(std::string_view text, Enum& value) {
-    return boost::describe::enum_from_string(std::string(Trimmed(text)).c_str(), value);
+    const std::optional<Enum> member = engine::EnumFromName<Enum>(Trimmed(text));
+    value = member.value_or(Enum{});
+    return member.has_value();
 }
 
 }  // namespace Tolva::Helpers
