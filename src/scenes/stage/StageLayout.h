@@ -1,0 +1,60 @@
+// Every place on a stage's screen. No two overlap on any canvas of at least 1080 by 1920 units.
+#pragma once
+
+#include <array>
+
+#include "scenes/kit/Place.h"
+#include "scenes/kit/Theme.h"
+
+namespace StageLayout {
+
+using engine::Placement;
+
+inline constexpr float kSide = Theme::kMargin;
+inline constexpr float kButton = Theme::kTouchSize;
+// From the screen's side to the second button of a row.
+inline constexpr float kInner = kSide + kButton + 16;
+
+inline constexpr float kMoneyRow = 44;
+inline constexpr Placement kSettings = Place::TopLeft(kSide, kMoneyRow, kButton, kButton);
+inline constexpr Placement kTickets = Place::TopLeft(kInner, kMoneyRow, kButton, kButton);
+inline constexpr Placement kMoney = Place::Top(0, 28, 440, 164);
+inline constexpr Placement kBonusMini = Place::TopRight(kInner, kMoneyRow, kButton, kButton);
+inline constexpr Placement kShop = Place::TopRight(kSide, kMoneyRow, kButton, kButton);
+
+inline constexpr float kProgressRow = 208;
+inline constexpr Placement kPreviousStage = Place::TopLeft(kSide, kProgressRow, kButton, kButton);
+inline constexpr Placement kProgress = Place::Top(0, kProgressRow + 10, 696, 60);
+inline constexpr Placement kCaption = Place::Top(0, kProgressRow + 78, 696, 56);
+inline constexpr Placement kNextStage = Place::TopRight(kSide, kProgressRow, kButton, kButton);
+
+inline constexpr float kPanelRow = 372;
+inline constexpr Placement kQuests = Place::TopLeft(kSide, kPanelRow, kButton, kButton);
+inline constexpr Placement kCalendar = Place::TopLeft(kInner, kPanelRow, kButton, kButton);
+inline constexpr Placement kSpeedBar = Place::Top(0, kPanelRow - 12, 400, 48);
+inline constexpr std::array kBoostBadges{Place::Top(-124, kPanelRow + 44, 108, 108),
+                                         Place::Top(0, kPanelRow + 44, 108, 108),
+                                         Place::Top(124, kPanelRow + 44, 108, 108)};
+inline constexpr Placement kLeaderboard = Place::TopRight(kInner, kPanelRow, kButton, kButton);
+inline constexpr Placement kBallPanel = Place::TopRight(kSide, kPanelRow, kButton, kButton);
+
+// The room that the camera has to fit the board into.
+inline constexpr float kAboveBoard = 530;
+inline constexpr float kBelowBoard = 610;
+inline constexpr Placement kBoard = Place::Fill(0, kAboveBoard, 0, kBelowBoard);
+
+inline constexpr float kOfferRow = 460;
+inline constexpr float kOfferWidth = 140;
+inline constexpr float kOfferHeight = 150;
+inline constexpr float kInnerOffer = kSide + kOfferWidth + 12;
+inline constexpr Placement kExtraBall = Place::BottomLeft(kSide, kOfferRow, kOfferWidth, kOfferHeight);
+inline constexpr Placement kMerge = Place::Bottom(0, kOfferRow, 400, 128);
+inline constexpr Placement kSpecialBall = Place::BottomRight(kSide, kOfferRow, kOfferWidth, kOfferHeight);
+inline constexpr std::array kOfferSlots{Place::BottomLeft(kInnerOffer, kOfferRow, kOfferWidth, kOfferHeight),
+                                        Place::BottomRight(kInnerOffer, kOfferRow, kOfferWidth, kOfferHeight)};
+
+inline constexpr float kBannerHeight = 140;
+inline constexpr Placement kCards = Place::Bottom(0, kBannerHeight + 18, 1016, 262);
+inline constexpr Placement kBanner = Place::BottomBand(0, kBannerHeight);
+
+}  // namespace StageLayout
