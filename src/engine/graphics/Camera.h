@@ -59,7 +59,6 @@ public:
 private:
     Matrix4 Projection(Vector2 displaySize) const;
     Matrix4 WorldToEye(Quaternion rotation) const;
-    Matrix4 WorldToClip() const;
     Quaternion Sway() const;
 };
 

@@ -79,7 +79,7 @@ private:
     void DrawStream(View& view) const;
     void DrawParticle(View& view, const Emission& emission, std::uint32_t number, float age) const;
 
-    // The latest few; a further one replaces the oldest.
+    // The latest few, newest first.
     std::array<Emission, 4> bursts;
     std::size_t burstsKept = 0;
     std::uint32_t plays = 0;

@@ -18,6 +18,7 @@ void View::Clear() {
     for (MeshBatch& batch : meshes) {
         batch.instances.clear();
     }
+    shadowPlan.Clear();
     shadows.Clear();
     effects.Clear();
     labels.Clear();

@@ -8,6 +8,7 @@
 
 #include "engine/graphics/Atmosphere.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/ShadowPlan.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ struct View {
 
     // Some may have no instances.
     std::vector<MeshBatch> meshes;
+    ShadowPlan shadowPlan;
     DrawList shadows;
     // Hidden by solid meshes in front of them.
     DrawList effects;

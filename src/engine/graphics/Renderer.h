@@ -10,6 +10,9 @@ namespace engine {
 
 struct View;
 
+// Cameras skip objects on this layer, and all that is below them: a canvas draws those.
+inline constexpr int kInterfaceLayer = 5;
+
 using DrawnHook = boost::intrusive::list_base_hook<boost::intrusive::link_mode<boost::intrusive::auto_unlink>>;
 
 class Renderer : public Component, public DrawnHook {

@@ -1,0 +1,60 @@
+// Owners of OpenGL's numbered objects, and the description of vertex layouts.
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include <GLES3/gl3.h>
+
+namespace platform {
+
+template <auto Generate, auto Delete>
+class GlObject {
+public:
+    GlObject() { Generate(1, &name); }
+    GlObject(const GlObject&) = delete;
+    GlObject& operator=(const GlObject&) = delete;
+    ~GlObject() { Delete(1, &name); }
+
+    GLuint Name() const { return name; }
+
+private:
+    GLuint name = 0;
+};
+
+using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
+using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
+using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
+using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
+using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+template <class T>
+void Fill(GLenum target, const GlBuffer& buffer, std::span<const T> items, GLenum usage) {
+    glBindBuffer(target, buffer.Name());
+    glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
+}
+
+// OpenGL takes a place in a buffer in the guise of a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+struct GlAttribute {
+    GLint components;
+    // Bytes are read as 0 to 1.
+    GLenum type;
+    std::size_t offset;
+};
+
+// Feeds consecutive shader inputs from a buffer of `Item`, one to a vertex or, with a divisor of 1, to an instance.
+template <class Item>
+void Describe(const GlBuffer& buffer, GLuint location, GLuint divisor, std::initializer_list<GlAttribute> attributes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.Name());
+    for (const auto& [components, type, offset] : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Item), BufferOffset(offset));
+        glVertexAttribDivisor(location++, divisor);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/gl/GlResources.h"
+
+namespace platform {
+
+using namespace engine;
+
+GlResources::FlatGeometry::FlatGeometry() {
+    glBindVertexArray(layout.Name());
+    Describe<FlatVertex>(vertices, 0, 0,
+                         {{3, GL_FLOAT, offsetof(FlatVertex, position)},
+                          {2, GL_FLOAT, offsetof(FlatVertex, uv)},
+                          {4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, color)},
+                          {4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, outlineColor)},
+                          {2, GL_FLOAT, offsetof(FlatVertex, glyphEdge)}});
+}
+
+void GlResources::DropUnused() {
+    const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
+    std::erase_if(textures, isOrphan);
+    std::erase_if(meshes, isOrphan);
+}
+
+void GlResources::Bind(const Texture& texture, bool withMipmaps) {
+    TextureCopy& copy = textures[&texture];
+    glBindTexture(GL_TEXTURE_2D, copy.texture.Name());
+    if (copy.version == texture.Version()) {
+        return;
+    }
+    copy.original = texture.weak_from_this();
+    copy.version = texture.Version();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.Pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (withMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void GlResources::Bind(const MeshBatch& batch) {
+    const auto [entry, isNew] = meshes.try_emplace(batch.mesh);
+    glBindVertexArray(entry->second.layout.Name());
+    if (isNew) {
+        Upload(*batch.mesh, entry->second);
+    }
+    Fill(GL_ARRAY_BUFFER, instances, std::span(batch.instances), GL_STREAM_DRAW);
+}
+
+void GlResources::Bind(const DrawList& list) {
+    glBindVertexArray(flat.layout.Name());
+    Fill(GL_ARRAY_BUFFER, flat.vertices, list.Vertices(), GL_STREAM_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, flat.indices, list.Indices(), GL_STREAM_DRAW);
+}
+
+void GlResources::Upload(const Mesh& mesh, MeshCopy& copy) const {
+    copy.original = mesh.weak_from_this();
+    Fill(GL_ARRAY_BUFFER, copy.vertices, std::span(mesh.vertices), GL_STATIC_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, std::span(mesh.indices), GL_STATIC_DRAW);
+    Describe<MeshVertex>(copy.vertices, 0, 0,
+                         {{3, GL_FLOAT, offsetof(MeshVertex, position)},
+                          {3, GL_FLOAT, offsetof(MeshVertex, normal)},
+                          {3, GL_FLOAT, offsetof(MeshVertex, blendOffset)},
+                          {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, paint)}});
+    Describe<MeshInstance>(instances, 4, 1,
+                           {{4, GL_FLOAT, offsetof(MeshInstance, rows)},
+                            {4, GL_FLOAT, offsetof(MeshInstance, rows) + sizeof(Vector4)},
+                            {4, GL_FLOAT, offsetof(MeshInstance, rows) + 2 * sizeof(Vector4)},
+                            {4, GL_UNSIGNED_BYTE, offsetof(MeshInstance, color)},
+                            {4, GL_UNSIGNED_BYTE, offsetof(MeshInstance, shadowColor)},
+                            {4, GL_UNSIGNED_BYTE, offsetof(MeshInstance, finish)},
+                            {1, GL_FLOAT, offsetof(MeshInstance, blend)},
+                            {1, GL_FLOAT, offsetof(MeshInstance, skinTile)}});
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+// The driver's copies of meshes and textures. Each is made on first use and kept for as long as its original lives.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/Picture.h"
+#include "platform/gl/GlObject.h"
+
+namespace platform {
+
+class GlResources {
+public:
+    // Must come before each picture, since a new original may have taken the address of a dead one.
+    void DropUnused();
+
+    void Bind(const engine::Texture& texture, bool withMipmaps = false);
+    void Bind(const engine::MeshBatch& batch);
+    void Bind(const engine::DrawList& list);
+
+private:
+    struct TextureCopy {
+        std::weak_ptr<const engine::Texture> original;
+        std::uint64_t version = 0;
+        GlTexture texture;
+    };
+
+    struct Geometry {
+        GlVertexArray layout;
+        GlBuffer vertices;
+        GlBuffer indices;
+    };
+
+    struct MeshCopy : Geometry {
+        std::weak_ptr<const engine::Mesh> original;
+    };
+
+    struct FlatGeometry : Geometry {
+        FlatGeometry();
+    };
+
+    void Upload(const engine::Mesh& mesh, MeshCopy& copy) const;
+
+    std::unordered_map<const engine::Texture*, TextureCopy> textures;
+    std::unordered_map<const engine::Mesh*, MeshCopy> meshes;
+    GlBuffer instances;
+    FlatGeometry flat;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/graphics/Texture.h"
+#include "platform/gl/GlObject.h"
+
+namespace platform {
+
+// The off-screen surface that pictures are drawn on. It is multisampled, which is what smooths every edge.
+class GlTarget {
+public:
+    // Binds the surface, at that size, and clears it.
+    void Begin(int newWidth, int newHeight);
+    // Merges the samples into the finished picture.
+    void End() const;
+
+    void CopyToWindow() const;
+    engine::Texture ReadPixels() const;
+
+private:
+    void Store(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples) const;
+    void Copy(GLuint from, GLuint to) const;
+
+    GlFramebuffer sampled;
+    GlRenderbuffer sampledColor;
+    GlRenderbuffer sampledDepth;
+    GlFramebuffer finished;
+    GlRenderbuffer finishedColor;
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace platform
