@@ -22,6 +22,10 @@ public:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Vector2 fittedScreen{0};
+    float fittedScale = 0;
 };
 
 }  // namespace engine

@@ -40,7 +40,7 @@ public:
     // Whether a touch inside the rectangle ends here.
     virtual bool StopsPointer(Vector2 /*localPoint*/) const { return false; }
 
-    void OnAttach() override { rect = &RectTransform::Of(GetSceneObject()); }
+    void OnAttach() override { rect = &RectTransform::Of(GetObject()); }
 
 private:
     Ref<RectTransform> rect;

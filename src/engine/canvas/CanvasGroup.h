@@ -17,7 +17,8 @@ public:
     }
 };
 
-// Nothing in the branch is seen or touched outside this rectangle. Children wholly outside it cost nearly nothing.
+// Nothing in the branch is seen or touched outside this rectangle. An image that lies wholly outside it is skipped
+// with all its children, so long lists are cheap.
 class Mask final : public CanvasElement {
 public:
     void Restyle(Appearance& appearance) const override {
@@ -25,12 +26,8 @@ public:
     }
 };
 
-// Shows the meshes and particles on and below its object at this place in the canvas's order, seen straight on.
-// A unit of a model is a layout unit, so a ball of diameter 1 wants a scale of about 100.
-class CanvasModel final : public CanvasElement {
-public:
-    void Paint(Painter& painter) override;
-    void OnLateUpdate() override;
-};
+// Meshes and particles under a canvas are drawn at their place in its order, seen straight on; a unit of a model is a
+// layout unit. This draws all those below its object together, which is cheaper and lets them hide one another.
+class CanvasModel final : public CanvasElement {};
 
 }  // namespace engine

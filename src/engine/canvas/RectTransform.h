@@ -47,10 +47,10 @@ public:
     Vector2 ScreenToLocal(Vector2 pixel) const;
 
     void OnAttach() override;
-    void OnParentChanged(bool keptWorldPose) override;
+    void OnParentChanged(Keep kept) override;
 
 private:
-    static void AnchorChildren(const Transform& parent, const Rect& frame);
+    static void AnchorChildren(const SceneObject& parent, const Rect& frame);
     Rect ParentRect() const;
     void Anchor(const Rect& frame, Vector2 anchoredPosition);
 

@@ -58,6 +58,8 @@ public:
 
     // None unless the sprite was made from a texture.
     const Texture* GetTexture() const;
+    // False for the white ones that are meant to be tinted: icons, shapes, circles and rings.
+    bool IsColored() const;
     void Paint(Painter& painter, const Rect& area, Color color) const;
 
     explicit operator bool() const { return art != nullptr; }

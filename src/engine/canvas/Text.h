@@ -17,7 +17,7 @@ public:
     Color outlineColor = kBlack;
     // Stands before the first character, and is centred and shrunk with the text.
     Sprite icon;
-    // The text's own colour when not set.
+    // When not set, a white icon takes the text's colour and a coloured one keeps its own.
     std::optional<Color> iconColor;
     // Moves the corners of the characters, four to each, for effects such as a wobble. May be short or empty.
     std::vector<Vector2> vertexOffsets;

@@ -1,6 +1,7 @@
 // Sets a string into a box. `<color=name>` or `<color=#rrggbb>` colours what follows, up to `</color>` or the end.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,8 +37,7 @@ struct PlacedGlyph {
     // Where it stands on the base line.
     Vector2 pen{0};
     // Unless marked up, the character has the text's own colour.
-    bool markedUp = false;
-    Color color;
+    std::optional<Color> color;
 };
 
 class TextLayout {

@@ -24,6 +24,8 @@ struct Ranks {
 
 class Component : public Object {
 public:
+    // Inside AddComponent, even while a scene is being built, and before any other callback.
+    virtual void OnAttach() {}
     // Once, when its object is first active, whether or not the component is enabled. Of the components that become
     // active together, all are created before any is enabled.
     virtual void OnCreate() {}

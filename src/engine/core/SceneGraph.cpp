@@ -15,6 +15,7 @@ void SceneGraph::Adopt(SceneObject& object, Component& component, unsigned phase
     component.started = (phases & (1U << static_cast<unsigned>(Phase::Start))) == 0;
     component.ranks = Shared<CallbackOrder>().RanksOf(component);
     component.serial = componentsAdded++;
+    component.OnAttach();
     UpdateActivity(component);
 }
 

@@ -25,8 +25,8 @@ using engine::Placement;
 
 // An object, or any component of it.
 struct Parent {
-    Parent(engine::SceneObject& object) : object(object) {}                       // NOLINT(*-explicit-*)
-    Parent(engine::Component& component) : object(component.GetSceneObject()) {}  // NOLINT(*-explicit-*)
+    Parent(engine::SceneObject& object) : object(object) {}                  // NOLINT(*-explicit-*)
+    Parent(engine::Component& component) : object(component.GetObject()) {}  // NOLINT(*-explicit-*)
 
     engine::SceneObject& object;
 };

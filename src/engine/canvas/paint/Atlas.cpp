@@ -1,0 +1,59 @@
+#include "engine/canvas/paint/Atlas.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
+constexpr int kShelfStep = 16;
+
+}  // namespace
+
+AtlasRegion Atlas::Add(int width, int height, const Source& source) {
+    // The edge is repeated once all round, so that filtering never picks up a neighbour.
+    Shelf& shelf = ShelfFor(width + 2, height + 2);
+    const glm::ivec2 corner(shelf.used + 1, shelf.bottom + 1);
+    shelf.used += width + 2;
+
+    Texture& page = *pages.back();
+    for (int y = -1; y <= height; ++y) {
+        for (int x = -1; x <= width; ++x) {
+            page.SetPixel(corner.x + x, corner.y + y,
+                          source(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)));
+        }
+    }
+    const Vector2 pageSize(kPageWidth, kPageHeight);
+    return {&page, {Vector2(corner) / pageSize, Vector2(corner + glm::ivec2(width, height)) / pageSize}};
+}
+
+const AtlasRegion& Atlas::Square(const std::string& name, int size, const std::function<Color(Vector2)>& paint) {
+    if (const auto known = squares.find(name); known != squares.end()) {
+        return known->second;
+    }
+    const float half = static_cast<float>(size) / 2;
+    return squares[name] = Add(size, size, [&](int x, int y) { return paint((Vector2(x, y) + 0.5f) / half - 1.0f); });
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    if (width > kPageWidth || shelfHeight > kPageHeight) {
+        throw std::invalid_argument("The sprite is larger than a page of the atlas.");
+    }
+    const auto roomy = std::ranges::find_if(
+        shelves, [&](const Shelf& shelf) { return shelf.height == shelfHeight && shelf.used + width <= kPageWidth; });
+    if (roomy != shelves.end()) {
+        return *roomy;
+    }
+    int bottom = shelves.empty() ? kPageHeight : shelves.back().bottom + shelves.back().height;
+    if (bottom + shelfHeight > kPageHeight) {
+        pages.push_back(std::make_shared<Texture>(kPageWidth, kPageHeight));
+        shelves.clear();
+        bottom = 0;
+    }
+    return shelves.emplace_back(Shelf{.bottom = bottom, .height = shelfHeight});
+}
+
+}  // namespace engine
