@@ -2,6 +2,7 @@
 
 #include "engine/core/Scenes.h"
 #include "scenes/CallbackOrder.h"
+#include "scenes/workbench/Workbench.h"
 
 using namespace engine;
 
@@ -18,4 +19,5 @@ void RegisterScenes() {
 
     Scenes::Add("Boot", [] { Scenes::Load(SceneIndex::kLoading); });
     Scenes::Add("Loading", [] { Scenes::Load(SceneIndex::kFirstStage); });
+    Scenes::Add("Workbench", BuildWorkbench);
 }

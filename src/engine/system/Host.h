@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/math/Math.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Screen.h"
 #include "engine/system/SystemDevice.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ struct Host {
     std::shared_ptr<SystemDevice> device = std::make_shared<SimulatedSystem>();
     std::filesystem::path dataFolder;
     bool editor = false;
-    glm::ivec2 screenSize{540, 960};
+    glm::ivec2 screenSize = kDefaultScreenSize;
     int targetFrameRate = 60;
     int vSyncCount = 0;
 };

@@ -3,10 +3,15 @@
 
 #include "engine/math/Math.h"
 
-namespace engine::Screen {
+namespace engine {
+
+inline constexpr glm::ivec2 kDefaultScreenSize{540, 960};
+
+namespace Screen {
 
 int Width();
 int Height();
 Vector2 Size();
 
-}  // namespace engine::Screen
+}  // namespace Screen
+}  // namespace engine
