@@ -1,0 +1,20 @@
+// The visual root of an offer card. It remembers where it rests, since a rejection flies it away.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class RewardedCard : public engine::Component {
+public:
+    void ResetPosition() { GetTransform().SetLocalPosition(initPos); }
+    void ResetScale() { GetTransform().SetLocalScale(initScale); }
+    void EnableCard(bool enable) { GetSceneObject().SetActive(enable); }
+
+    void OnCreate() override {
+        initPos = GetTransform().LocalPosition();
+        initScale = GetTransform().LocalScale();
+    }
+
+private:
+    engine::Vector3 initPos{0};
+    engine::Vector3 initScale{1};
+};
