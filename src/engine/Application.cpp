@@ -52,6 +52,7 @@ void Application::DrawTo(RenderDevice& renderer) {
 
 void Application::ReadInput() {
     Shared<InputState>().BeginFrame();
+    Canvases::DispatchPointers();
 }
 
 void Application::Draw() {
