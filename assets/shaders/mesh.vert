@@ -57,7 +57,7 @@ void main() {
     surfaceColor = vec4(mix(color.rgb, paint.rgb, paint.a), color.a * opacity);
 
 #ifdef LIT_BY_VERTEX
-    vec3 matt = mix(mix(shadowColor.rgb * 0.88, surfaceColor.rgb, 0.45 * Daylight(facing)), surfaceColor.rgb,
+    vec3 matt = mix(mix(shadowColor.rgb * mix(shadowColor.rgb, vec3(1.0), 0.6), surfaceColor.rgb, 0.6 * Daylight(facing)), surfaceColor.rgb,
                     smoothstep(0.1, 0.95, facing.y));
     surfaceColor.rgb = isGround ? matt : Shine(surfaceColor.rgb, finish.rgb, facing, eyeward);
 #else

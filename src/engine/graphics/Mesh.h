@@ -30,9 +30,11 @@ public:
     std::vector<MeshVertex> vertices;
     // Three to a triangle, clockwise when seen from outside.
     std::vector<std::uint32_t> indices;
-    // Stands in while this mesh would be less than `simplerBelowPixels` across.
+    // Stands in while every instance of this mesh would be less than `simplerBelowPixels` across.
     MeshPtr simpler;
     float simplerBelowPixels = 0;
+    // Below 1 for an open shape that lets light through.
+    float shadowDensity = 1;
     // Much cheaper, and as good where triangles are only a few pixels across. It shows no skin.
     bool litByVertex = false;
     // Marks Shapes::Ball, which is a dome that the device turns to the eye and shades as a true sphere.

@@ -7,16 +7,11 @@ namespace {
 
 constexpr float kFullBlend = 100;
 
-const Mesh& LevelOfDetail(const Mesh& mesh, const Matrix4& toWorld, const View& view) {
-    if (!mesh.simpler) {
-        return mesh;
-    }
-    // Judged at the distance of the world's origin too, so that a ring of like things does not straddle two levels.
-    const float distance = std::max((view.worldToClip * toWorld[3]).w, view.worldToClip[3].w);
+float PixelsAcross(const Mesh& mesh, const Matrix4& toWorld, const View& view) {
+    const float distance = (view.worldToClip * toWorld[3]).w;
     const Vector3 size = mesh.BoundsAt(0).Size();
-    const float across = std::max({size.x, size.y, size.z}) * glm::length(Vector3(toWorld[0]));
-    const bool isSmall = across * view.pixelsPerUnit < mesh.simplerBelowPixels * distance;
-    return isSmall ? LevelOfDetail(*mesh.simpler, toWorld, view) : mesh;
+    const float across = std::max({size.x, size.y, size.z}) * glm::length(toWorld[0]);
+    return distance > 0 ? across * view.pixelsPerUnit / distance : 0;
 }
 
 MeshInstance Instance(const Matrix4& toWorld, const Material& material, float blend) {
@@ -53,7 +48,7 @@ void MeshRenderer::Draw(View& view) const {
     }
     const Matrix4& toWorld = GetTransform().WorldMatrix();
     const float blend = Clamp01(blendShapeWeight / kFullBlend);
-    const Mesh& shown = LevelOfDetail(*mesh, toWorld, view);
+    const float pixelsAcross = mesh->simpler ? PixelsAcross(*mesh, toWorld, view) : 0;
     float opacity = 0;
     for (const MaterialPtr& material : sharedMaterials) {
         if (!material || material->color.a <= 0) {
@@ -63,13 +58,13 @@ void MeshRenderer::Draw(View& view) const {
         const Surface surface = isGround                ? Surface::Ground
                                 : material->color.a < 1 ? Surface::SeeThrough
                                                         : Surface::Solid;
-        view.AddMesh(shown, surface, Instance(toWorld, *material, blend));
+        view.AddMesh(*mesh, surface, Instance(toWorld, *material, blend), pixelsAcross);
         if (isGround && receivesShadows) {
             view.shadowPlan.AddGround(toWorld[3].y, GetBounds().Size().x, material->shadowColor);
         }
     }
     if (castsShadows && !isGround && opacity > 0) {
-        view.shadowPlan.AddCaster(mesh->BoundsAt(blend), toWorld, opacity);
+        view.shadowPlan.AddCaster(mesh->BoundsAt(blend), toWorld, opacity * mesh->shadowDensity);
     }
 }
 

@@ -1,8 +1,18 @@
 #include "engine/graphics/Picture.h"
 
+#include "engine/graphics/Mesh.h"
+
 namespace engine {
 
-void View::AddMesh(const Mesh& mesh, Surface surface, const MeshInstance& instance) {
+const Mesh& MeshBatch::Shown() const {
+    const Mesh* level = mesh;
+    while (level->simpler && pixelsAcross < level->simplerBelowPixels) {
+        level = level->simpler.get();
+    }
+    return *level;
+}
+
+void View::AddMesh(const Mesh& mesh, Surface surface, const MeshInstance& instance, float pixelsAcross) {
     auto batch = std::ranges::find_if(meshes, [&](const MeshBatch& candidate) {
         return candidate.instances.empty() || (candidate.mesh == &mesh && candidate.surface == surface);
     });
@@ -12,11 +22,13 @@ void View::AddMesh(const Mesh& mesh, Surface surface, const MeshInstance& instan
     batch->mesh = &mesh;
     batch->surface = surface;
     batch->instances.push_back(instance);
+    batch->pixelsAcross = std::max(batch->pixelsAcross, pixelsAcross);
 }
 
 void View::Clear() {
     for (MeshBatch& batch : meshes) {
         batch.instances.clear();
+        batch.pixelsAcross = 0;
     }
     shadowPlan.Clear();
     shadows.Clear();

@@ -33,6 +33,11 @@ struct MeshBatch {
     const Mesh* mesh = nullptr;
     Surface surface = Surface::Solid;
     std::vector<MeshInstance> instances;
+    // Of the instance that looks largest.
+    float pixelsAcross = 0;
+
+    // The mesh, or the simplest stand-in that will do for every instance.
+    const Mesh& Shown() const;
 };
 
 // What one camera sees, or the models at one place in a canvas.
@@ -60,7 +65,7 @@ struct View {
 
     // Not of unit length.
     Vector3 TowardEye(Vector3 from) const { return Vector3(eye) - from * eye.w; }
-    void AddMesh(const Mesh& mesh, Surface surface, const MeshInstance& instance);
+    void AddMesh(const Mesh& mesh, Surface surface, const MeshInstance& instance, float pixelsAcross);
     void Clear();
 };
 

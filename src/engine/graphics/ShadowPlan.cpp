@@ -9,7 +9,7 @@ namespace {
 // The motif fades out well inside its quad.
 constexpr float kPenumbra = 1.35f;
 // For each of its own radii that a caster rises, its shadow widens by this share and fades to match.
-constexpr float kSpreadWithHeight = 0.06f;
+constexpr float kSpreadWithHeight = 0.09f;
 
 }  // namespace
 

@@ -311,12 +311,13 @@ Mesh Tube(std::span<const Vector3> path, float radius, int sides, bool closed) {
 MeshPtr Spring(const SpringShape& shape) {
     // What the eye judges is the width of a turn, while stand-ins go by the size of the whole.
     const float sizePerWidth = std::max(shape.length / (2 * shape.coilRadius), 1.0f);
-    Mesh medium = SpringAt(shape, {12, 4, 14, false});
-    medium.simpler = SpringAt(shape, {7, 3, 8, false}).Share();
-    medium.simplerBelowPixels = 17 * sizePerWidth;
+    Mesh medium = SpringAt(shape, {13, 4, 14, false});
+    medium.simpler = SpringAt(shape, {8, 3, 8, false}).Share();
+    medium.simplerBelowPixels = 13 * sizePerWidth;
     Mesh fine = SpringAt(shape, {22, 7, 28, true});
     fine.simpler = medium.Share();
-    fine.simplerBelowPixels = 40 * sizePerWidth;
+    fine.simplerBelowPixels = 28 * sizePerWidth;
+    fine.shadowDensity = 0.45f;
     return fine.Share();
 }
 

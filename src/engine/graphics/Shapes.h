@@ -43,7 +43,7 @@ struct SpringShape {
     float padRadius = 0.22f;
     float padThickness = 0.1f;
     // The pad is left unpainted, so it takes the material's colour.
-    Color wireColor = Color::Hex(0xAEB9DA);
+    Color wireColor = Color::Hex(0x7783B8);
     Color footColor = Color::Hex(0x39406E);
 };
 

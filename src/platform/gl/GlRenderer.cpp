@@ -80,6 +80,8 @@ private:
         DrawInView(view.shadows, view, Depth::Ignore);
         if (view.sky) {
             DrawSky(*view.sky);
+            // A software driver can now fill the backdrop on other cores while this one sets up the meshes.
+            glFlush();
         }
         DrawMeshes(view, Surface::Solid);
         DrawMeshes(view, Surface::SeeThrough);
@@ -110,15 +112,16 @@ private:
             resources.Bind(skins ? *skins : *bare, true);
             resources.Bind(batch);
             UseMeshProgram(batch, view);
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_INT,
-                                    nullptr, static_cast<GLsizei>(batch.instances.size()));
-            Count(batch.mesh->indices.size() * batch.instances.size());
+            const std::size_t corners = batch.Shown().indices.size();
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(corners), GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(batch.instances.size()));
+            Count(corners * batch.instances.size());
         }
     }
 
     void UseMeshProgram(const MeshBatch& batch, const View& view) const {
         const bool isGround = batch.surface == Surface::Ground;
-        const bool byVertex = isGround || batch.mesh->litByVertex;
+        const bool byVertex = isGround || batch.Shown().litByVertex;
         const GlProgram& program = batch.mesh->isBall ? ball : byVertex ? litByVertex : litByPixel;
         const Vector3 back = glm::cross(view.up, view.right);
         program.Use();

@@ -39,10 +39,10 @@ void GlResources::Bind(const Texture& texture, bool withMipmaps) {
 }
 
 void GlResources::Bind(const MeshBatch& batch) {
-    const auto [entry, isNew] = meshes.try_emplace(batch.mesh);
+    const auto [entry, isNew] = meshes.try_emplace(&batch.Shown());
     glBindVertexArray(entry->second.layout.Name());
     if (isNew) {
-        Upload(*batch.mesh, entry->second);
+        Upload(batch.Shown(), entry->second);
     }
     Fill(GL_ARRAY_BUFFER, instances, std::span(batch.instances), GL_STREAM_DRAW);
 }

@@ -1,9 +1,11 @@
 #include "scenes/workbench/Workbench.h"
 
 #include "engine/audio/AudioListener.h"
+#include "scenes/workbench/ModelExhibit.h"
 
 using namespace engine;
 
 void BuildWorkbench() {
     SceneObject::Create("Listener").AddComponent<AudioListener>();
+    BuildModelExhibit();
 }

@@ -1,0 +1,156 @@
+#include "engine/core/Shared.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Shapes.h"
+#include "platform/sdl/Offscreen.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 100;
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MATCHER_P(Looks, color, "") {
+    *result_listener << "which is " << arg.r << ", " << arg.g << ", " << arg.b;
+    return glm::distance(Vector3(arg.r, arg.g, arg.b), Vector3(color.r, color.g, color.b)) < 0.1f;
+}
+
+// The camera looks straight down from a black sky; a unit is ten pixels and the origin is at pixel (50, 50).
+class Rendering : public EngineTest {
+protected:
+    Rendering() {
+        camera.orthographic = true;
+        camera.sky = {kBlack, kBlack, 0};
+        camera.GetTransform().SetPosition({0, 10, 0});
+        camera.GetTransform().SetEuler({90, 0, 0});
+    }
+
+    MeshRenderer& Place(MeshPtr mesh, Vector3 position, Color color) {
+        MeshRenderer& model = AddModel(root, "Model", std::move(mesh), {.color = color, .gloss = 0, .emission = 1});
+        model.GetTransform().SetPosition(position);
+        return model;
+    }
+
+    void Fill(const Rect& area, Color color) {
+        const auto corner = [&](float x, float y) { return FlatVertex{{x, y, 0}, {}, Pixel::From(color)}; };
+        canvas.AddQuad({corner(area.min.x, area.min.y), corner(area.min.x, area.max.y), corner(area.max.x, area.max.y),
+                        corner(area.max.x, area.min.y)});
+    }
+
+    Texture Shot(int display = 0) {
+        Graphics::Draw(offscreen.Renderer(), display, kSize, kSize, canvas);
+        return offscreen.Renderer().ReadPixels();
+    }
+
+    platform::Offscreen offscreen;
+    Camera& camera = Add<Camera>();
+    SceneObject& root = SceneObject::Create("Root");
+    DrawList canvas;
+};
+
+TEST_F(Rendering, NearerMeshesHideFartherOnesAndLayersAndDisplaysAreRespected) {
+    Place(Shapes::Ball(), {2, 3, 1}, kRed);
+    Place(Shapes::Box({8, 1, 8}).Share(), Vector3(0), kGreen);
+    Place(Shapes::Ball(), {-2, 3, 0}, kRed).GetObject().layer = 9;
+    Place(Shapes::Ball(), {0, 3, -2}, kRed).SetEnabled(false);
+    camera.cullingMask = ~(1 << 9);
+
+    const Texture shot = Shot();
+    EXPECT_THAT(shot.GetPixel(70, 60), Looks(kRed));
+    EXPECT_THAT(shot.GetPixel(30, 50), Looks(kGreen));
+    EXPECT_THAT(shot.GetPixel(50, 30), Looks(kGreen));
+    EXPECT_THAT(shot.GetPixel(3, 3), Looks(kBlack));
+    EXPECT_THAT(Shot(1).GetPixel(50, 50), Looks(kBlack));
+}
+
+TEST_F(Rendering, ShadowsFallAlongTheLightAndStopAtTheGroundsEdge) {
+    camera.light.direction = {1, -1, 0};
+    MeshRenderer& ground = Place(Shapes::Box({8, 0.01f, 8}).Share(), Vector3(0), kWhite);
+    ground.isGround = true;
+    ground.GetMaterial().shadowColor = kBlack;
+    Place(Shapes::Ball(), {0, 1, 0}, kRed);
+    Place(Shapes::Ball(), {0, 1, 2}, kRed).castsShadows = false;
+    Place(Shapes::Ball(), {3.5f, 1, -2}, kRed);
+    camera.sky = {kBlue, kBlue, 0};
+
+    const Texture shot = Shot();
+    EXPECT_LT(shot.GetPixel(60, 50).g, 0.3f);
+    EXPECT_THAT(shot.GetPixel(60, 70), Looks(kWhite));
+    EXPECT_THAT(shot.GetPixel(95, 30), Looks(kBlue));
+}
+
+TEST_F(Rendering, BallsOfAnyColourAndSkinShareOneDrawCall) {
+    Place(Shapes::Ball(), Vector3(0), kRed);
+    Shot();
+    const int callsForOne = offscreen.Renderer().Statistics().drawCalls;
+
+    const Skin rightHalf =
+        Shared<SkinSheet>().Get("half", [](Vector3 direction) { return direction.x > 0 ? kGreen : kTransparent; });
+    MeshRenderer& skinned = Place(Shapes::Ball(), {0, 0, 3}, kBlue);
+    skinned.GetMaterial().skin = rightHalf;
+    skinned.GetTransform().SetLocalScale(Vector3(3));
+
+    const Texture shot = Shot();
+    EXPECT_THAT(shot.GetPixel(42, 80), Looks(kBlue));
+    EXPECT_THAT(shot.GetPixel(58, 80), Looks(kGreen));
+    EXPECT_THAT(shot.GetPixel(50, 50), Looks(kRed));
+    EXPECT_EQ(offscreen.Renderer().Statistics().drawCalls, callsForOne);
+}
+
+TEST_F(Rendering, SpringsGetSimplerOnlyWhenAllOfThemAreSmall) {
+    const MeshPtr spring = Shapes::Spring({});
+    const auto trianglesWith = [&](float scale) {
+        Place(spring, Vector3(0), kRed).GetTransform().SetLocalScale(Vector3(scale));
+        Shot();
+        // The sky is one.
+        return static_cast<std::size_t>(offscreen.Renderer().Statistics().triangles - 1);
+    };
+    EXPECT_EQ(trianglesWith(1), spring->simpler->simpler->indices.size() / 3);
+    EXPECT_EQ(trianglesWith(20), 2 * spring->indices.size() / 3);
+}
+
+TEST_F(Rendering, ModelsInACanvasKeepTheirPlaceInItsOrderAndItsClip) {
+    root.layer = kInterfaceLayer;
+    MeshRenderer& ball = Place(Shapes::Ball(), {50, 50, 0}, kRed);
+    ball.GetObject().layer = 0;
+    ball.GetTransform().SetLocalScale(Vector3(80));
+    EXPECT_THAT(Shot().GetPixel(50, 50), Looks(kBlack));
+
+    Fill({{0, 0}, {100, 100}}, kGreen);
+    canvas.SetClip({{0, 0}, {100, 60}});
+    canvas.AddModels(root, Matrix4(1));
+    canvas.SetClip(kNoClip);
+    Fill({{0, 0}, {40, 100}}, kBlue);
+
+    const Texture shot = Shot();
+    EXPECT_THAT(shot.GetPixel(50, 50), Looks(kRed));
+    EXPECT_THAT(shot.GetPixel(50, 70), Looks(kGreen));
+    EXPECT_THAT(shot.GetPixel(30, 50), Looks(kBlue));
+}
+
+TEST_F(Rendering, AnEditedTextureIsDrawnAsItNowIs) {
+    const auto texture = std::make_shared<Texture>(1, 1, kRed);
+    canvas.SetTexture(texture.get());
+    Fill({{0, 0}, {100, 100}}, kWhite);
+    EXPECT_THAT(Shot().GetPixel(50, 50), Looks(kRed));
+    texture->SetPixel(0, 0, kGreen);
+    EXPECT_THAT(Shot().GetPixel(50, 50), Looks(kGreen));
+}
+
+TEST_F(Rendering, ChangingOneRenderersMaterialLeavesThoseThatSharedIt) {
+    MeshRenderer& first = Place(Shapes::Ball(), {-2, 0, 0}, kRed);
+    Place(Shapes::Ball(), {2, 0, 0}, kBlue).sharedMaterials = first.sharedMaterials;
+    first.GetMaterial().color = kGreen;
+
+    const Texture shot = Shot();
+    EXPECT_THAT(shot.GetPixel(30, 50), Looks(kGreen));
+    EXPECT_THAT(shot.GetPixel(70, 50), Looks(kRed));
+}
+
+}  // namespace
