@@ -46,7 +46,7 @@ public:
     void ClaimExtraBall();
     void ClaimSpecialBall();
 
-    virtual void Activate(bool activate);
+    void Activate(bool activate);
     void Deactivate() { Activate(false); }
     void EnableRewarded();
     void EnableCountDownObjects(bool enable);

@@ -7,7 +7,7 @@ class RewardedCard : public engine::Component {
 public:
     void ResetPosition() { GetTransform().SetLocalPosition(initPos); }
     void ResetScale() { GetTransform().SetLocalScale(initScale); }
-    void EnableCard(bool enable) { GetSceneObject().SetActive(enable); }
+    void EnableCard(bool enable) { GetObject().SetActive(enable); }
 
     void OnCreate() override {
         initPos = GetTransform().LocalPosition();

@@ -2,8 +2,6 @@
 // Its own object stays active, so that the minimised button and a late advertisement can still reach it.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "offers/cycle/RewardedType.h"
 
@@ -58,7 +56,6 @@ protected:
 
 private:
     void Grant() const;
-    void Report(std::string_view prefix, std::string_view action) const;
     void FlyToButton();
 
     bool flying = false;

@@ -42,7 +42,7 @@ public:
 
 private:
     bool HasOwnCouple() const;
-    void Place(float seconds);
+    void Run(float life, float passed);
 
     engine::Ref<Ball> rewardBall;
 };
