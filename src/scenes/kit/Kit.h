@@ -143,7 +143,7 @@ inline constexpr Placement kPopUpAction = Place::Bottom(0, 164, 640, 156);
 inline constexpr Placement kPopUpWayOut = Place::Bottom(0, 24, 480, 128);
 
 PopUpParts PopUp(Parent parent, std::string name, std::string_view title, const PopUpStyle& style = {});
-// A round button on a pop-up's top right corner.
+// A round button above a pop-up's top right corner, clear of the ribbon.
 engine::Button& CornerClose(Parent card, std::string name);
 
 struct SheetParts {
