@@ -16,6 +16,18 @@ void Seed(std::uint32_t seed) {
     Shared<Generator>().seed(seed);
 }
 
+void WithSeed(std::uint32_t seed, const std::function<void()>& draw) {
+    struct Restorer {
+        Generator& generator;
+        Generator saved;
+
+        ~Restorer() { generator = saved; }
+    };
+    const Restorer restorer{Shared<Generator>(), Shared<Generator>()};
+    Seed(seed);
+    draw();
+}
+
 int Range(int min, int max) {
     const double share = static_cast<double>(Shared<Generator>()()) / (Generator::max() + 1.0);
     return static_cast<int>(min + static_cast<std::int64_t>(share * (static_cast<double>(max) - min)));

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/math/Math.h"
 
 namespace engine::Random {
 
 void Seed(std::uint32_t seed);
+// Runs `draw` under a seed of its own. The usual sequence then goes on as if nothing had been drawn.
+void WithSeed(std::uint32_t seed, const std::function<void()>& draw);
 
 // From `min` up to but not including `max`; `min` when the two are equal.
 int Range(int min, int max);
