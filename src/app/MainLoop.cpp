@@ -19,16 +19,18 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-// A hidden game plays on, at the lowest rate at which every bounce is still seen and paid.
-constexpr int kHiddenFrameRate = 30;
+// A hidden game plays on. Waking costs more than an undrawn frame, so it wakes seldom and then runs several frames,
+// each short enough for every bounce to be seen and paid.
+constexpr int kHiddenWakeRate = 5;
+constexpr int kHiddenFramesToAWake = 7;
 constexpr int kUsualFrameRate = 60;
 // When the display sets the pace, this only keeps the loop from spinning on a driver that does not wait.
 constexpr int kHighestFrameRate = 360;
 
-Stopwatch::duration FramePeriod(bool visible) {
+Stopwatch::duration WakePeriod(bool visible) {
     int rate = System::TargetFrameRate() > 0 ? System::TargetFrameRate() : kUsualFrameRate;
     if (!visible) {
-        rate = kHiddenFrameRate;
+        rate = kHiddenWakeRate;
     } else if (System::VSyncCount() > 0) {
         rate = kHighestFrameRate;
     }
@@ -40,10 +42,14 @@ void RunFrames(Application& application, platform::Desktop& desktop) {
     Stopwatch::time_point due = previous;
     while (desktop.DeliverEvents(application)) {
         const Stopwatch::time_point now = Stopwatch::now();
-        application.Frame(std::chrono::duration<float>(now - previous).count());
+        const bool visible = desktop.IsVisible();
+        const int frames = visible ? 1 : kHiddenFramesToAWake;
+        for (int frame = 0; frame < frames; ++frame) {
+            application.Frame(std::chrono::duration<float>(now - previous).count() / static_cast<float>(frames));
+        }
         previous = now;
         // Counting from when the frame was due keeps the rate exact; a late frame is not made up for.
-        due = std::max(due + FramePeriod(desktop.IsVisible()), Stopwatch::now());
+        due = std::max(due + WakePeriod(visible), Stopwatch::now());
         std::this_thread::sleep_until(due);
     }
 }

@@ -22,6 +22,8 @@ GlWindow::Video::Video(Place place) {
     }
     // Off screen, nobody reads the events that SDL would turn signals into.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, place == Place::Offscreen ? "1" : "0");
+    // EGL reports a missing driver, where GLX would end the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -2,10 +2,12 @@
 
 #include "engine/audio/AudioListener.h"
 #include "scenes/workbench/ModelExhibit.h"
+#include "scenes/workbench/WorkbenchControls.h"
 
 using namespace engine;
 
 void BuildWorkbench() {
     SceneObject::Create("Listener").AddComponent<AudioListener>();
     BuildModelExhibit();
+    BuildWorkbenchControls();
 }
