@@ -7,8 +7,11 @@
 
 namespace Tolva {
 
+// Lets the order of callbacks name all singletons at once.
+class AnySingleton : public engine::Component {};
+
 template <class T>
-class Singleton : public engine::Component {
+class Singleton : public AnySingleton {
 public:
     bool _KeepAcrossSceneLoads = false;
 

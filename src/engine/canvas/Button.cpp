@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/canvas/AnyButton.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -44,6 +46,7 @@ void Button::OnPointerUp(const PointerEvent& /*event*/) {
 }
 
 void Button::OnPointerClick(const PointerEvent& /*event*/) {
+    Shared<AnyButton>().Clicked();
     Clicked();
 }
 

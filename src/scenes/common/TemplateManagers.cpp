@@ -1,6 +1,7 @@
 #include "scenes/common/TemplateManagers.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/canvas/AnyButton.h"
 #include "scenes/common/SoundBank.h"
 #include "template/AnalyticsManager.h"
 #include "template/GameManager.h"
@@ -22,7 +23,8 @@ void BuildAudio(SceneObject& object, bool withMusic) {
     if (withMusic) {
         player.Sounds.push_back(SoundBank::BonusMusic());
     }
-    object.AddComponent<AudioManager>();
+    auto& audio = object.AddComponent<AudioManager>();
+    Shared<AnyButton>().Clicked.Add({audio, [&audio] { audio.PlaySound(SoundBank::kButtonClick, true); }});
 }
 
 }  // namespace

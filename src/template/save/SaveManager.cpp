@@ -9,8 +9,10 @@
 
 #include <fmt/format.h>
 
+#include "economy/tickets/TicketAnimationController.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "offers/ads/AdManager.h"
 #include "template/AnalyticsManager.h"
 #include "template/events/Events.h"
 #include "template/flow/SceneController.h"
@@ -115,6 +117,9 @@ void SaveManager::IncreaseTicketCount(int count) {
 }
 
 void SaveManager::SpendTicket(int count) {
+    if (const auto animation = TicketAnimationController::Instance()) {
+        animation->AnimateTicketUse();
+    }
     SetTicketCount(gameSave.ticketCount - count);
 }
 
@@ -373,6 +378,9 @@ void SaveManager::SendWhileOnboarding(std::string_view milestone) const {
 
 void SaveManager::EnableNoAds() {
     gameSave.noads = true;
+    if (const auto advertisements = AdManager::Instance()) {
+        advertisements->DestroyBanner();
+    }
 }
 
 void SaveManager::BundlePurchased(std::string_view bundleName) {
