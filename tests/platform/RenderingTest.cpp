@@ -37,8 +37,13 @@ protected:
         return model;
     }
 
-    void Fill(const Rect& area, Color color) {
-        const auto corner = [&](float x, float y) { return FlatVertex{{x, y, 0}, {}, Pixel::From(color)}; };
+    void Fill(const Rect& area, Color color, FlatVertex style = {}) {
+        const auto corner = [&](float x, float y) {
+            style.position = {x, y, 0};
+            style.uv = Vector2(x, y) / float{kSize};
+            style.color = Pixel::From(color);
+            return style;
+        };
         canvas.AddQuad({corner(area.min.x, area.min.y), corner(area.min.x, area.max.y), corner(area.max.x, area.max.y),
                         corner(area.max.x, area.min.y)});
     }
@@ -132,6 +137,17 @@ TEST_F(Rendering, ModelsInACanvasKeepTheirPlaceInItsOrderAndItsClip) {
     EXPECT_THAT(shot.GetPixel(50, 50), Looks(kRed));
     EXPECT_THAT(shot.GetPixel(50, 70), Looks(kGreen));
     EXPECT_THAT(shot.GetPixel(30, 50), Looks(kBlue));
+}
+
+TEST_F(Rendering, AGlyphIsFilledInsideItsEdgeAndOutlinedBeyondIt) {
+    const auto field = Texture::Paint(32, 1, [](Vector2 uv) { return kWhite.WithAlpha(uv.x); });
+    canvas.SetTexture(field.get());
+    Fill({{0, 0}, {100, 100}}, kRed, {.outlineColor = Pixel::From(kGreen), .glyphEdge = 0.5f, .outlineWidth = 0.2f});
+
+    const Texture shot = Shot();
+    EXPECT_THAT(shot.GetPixel(52, 50), Looks(kRed));
+    EXPECT_THAT(shot.GetPixel(47, 50), Looks(kGreen));
+    EXPECT_THAT(shot.GetPixel(27, 50), Looks(kBlack));
 }
 
 TEST_F(Rendering, AnEditedTextureIsDrawnAsItNowIs) {

@@ -35,13 +35,6 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     return screen / Vector3(Screen::Size(), 1);
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    const Matrix4 projection = Projection(Screen::Size());
-    const Vector2 fromAxis = (Vector2(ScreenToViewportPoint(screen)) - 0.5f - lensShift) * 2.0f;
-    const Vector2 seen = fromAxis / Vector2(projection[0].x, projection[1].y) * (orthographic ? 1 : screen.z);
-    return GetTransform().Position() + GetTransform().Rotation() * Vector3(seen, screen.z);
-}
-
 Frustum Camera::GetFrustum() const {
     return Frustum(Projection(Screen::Size()) * WorldToEye(GetTransform().Rotation()));
 }

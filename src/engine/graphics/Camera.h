@@ -47,7 +47,6 @@ public:
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
-    Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Frustum GetFrustum() const;
 
     // Points a view the way this camera looks, for a display of that many pixels.

@@ -1,5 +1,6 @@
 #include "platform/gl/GlProgram.h"
 
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>

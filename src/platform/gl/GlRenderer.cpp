@@ -1,5 +1,7 @@
 #include "platform/gl/GlRenderer.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -8,18 +8,17 @@ namespace {
 
 using CameraTest = EngineTest;
 
-TEST_F(CameraTest, ScreenAndWorldPointsAreEachOthersInverse) {
+TEST_F(CameraTest, ProjectsTheWorldOntoTheShiftedScreen) {
     auto& camera = Add<Camera>();
-    camera.GetTransform().SetPosition({1, 8, -6});
+    camera.GetTransform().SetPosition({0, 8, -6});
     camera.GetTransform().LookAt(Vector3(0));
     camera.lensShift = {0, 0.1f};
     for (const bool orthographic : {false, true}) {
         camera.orthographic = orthographic;
         EXPECT_NEAR(camera.WorldToViewportPoint(Vector3(0)).y, 0.6f, 1e-4f);
-        const Vector3 point(2, 1, 1);
-        const Vector3 onScreen = camera.WorldToScreenPoint(point);
-        EXPECT_GT(onScreen.x, Screen::Size().x / 2);
-        EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(onScreen), point), 1e-3f);
+        const Vector3 rightOfTarget = camera.WorldToScreenPoint({2, 0, 0});
+        EXPECT_GT(rightOfTarget.x, Screen::Size().x / 2);
+        EXPECT_NEAR(rightOfTarget.z, 10, 1e-3f);
     }
 }
 
