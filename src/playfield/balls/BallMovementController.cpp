@@ -1,0 +1,113 @@
+#include "playfield/balls/BallMovementController.h"
+
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "playfield/EasingFunctions.h"
+#include "playfield/balls/BallMovementStarter.h"
+#include "playfield/patterns/PatternChanger.h"
+#include "playfield/speed/SpeedManager.h"
+#include "playfield/springs/Spring.h"
+#include "playfield/springs/SpringController.h"
+#include "template/events/Events.h"
+
+using namespace engine;
+
+float BallMovementController::Speed() const {
+    return SpeedManager::Instance()->Speed() * speedManipulateConstant;
+}
+
+float BallMovementController::ConstantForPattern() {
+    return PatternChanger::Instance()->currentConstant;
+}
+
+void BallMovementController::SetDirection(bool direction) {
+    if (direction != _direction) {
+        _direction = direction;
+        DirectionChanged();
+        Raise<ABallBounced>();
+    }
+}
+
+void BallMovementController::SetTargetSprings(const OppositeSprings& couple) {
+    firstSpring = couple.oppositeSprings[0];
+    secondSpring = couple.oppositeSprings[1];
+}
+
+void BallMovementController::ReturnToPath(Vector3 startPos, float time, const Handler<>& endAction) {
+    GetTransform().SetPosition(startPos);
+    StopMove();
+    SetSpringsScale(time);
+    const Vector3 middle = (firstSpring->lastPosition->Position() + secondSpring->lastPosition->Position()) * 0.5f;
+    const auto arrive = [this, endAction] {
+        StartMove();
+        endAction();
+    };
+    Tweens::Move(GetTransform(), middle, time).OnComplete({this, arrive});
+}
+
+void BallMovementController::SetSpringsScale(float animTime) const {
+    for (const Ref<Spring>& spring : {firstSpring, secondSpring}) {
+        spring->springController->SetScale(GetTransform().LocalScale().y, animTime);
+    }
+}
+
+void BallMovementController::TweenTo(Vector3 target, float time, float distance) {
+    const Vector3 position = GetTransform().Position();
+    target.y = position.y;
+    const float seconds = distance > 0 ? time * glm::distance(position, target) / distance : 0;
+    if (_activeTween.IsAlive()) {
+        _activeTween.Reaim(target, seconds);
+    } else {
+        _activeTween = Tweens::Move(GetTransform(), target, seconds).SetEase(Ease::Linear).KeepWhenComplete();
+    }
+}
+
+void BallMovementController::OnUpdate() {
+    if (!move) {
+        return;
+    }
+    AdvancePhase();
+    easePercent = GetEasePercent(CalculateEasingPercentage(percent));
+    if (easePercent > 0.99f) {
+        SetDirection(true);
+    } else if (easePercent < 0.01f) {
+        SetDirection(false);
+    }
+    GetTransform().SetPosition(PointOnPath());
+    if (percent >= BallMovementStarter::kCycleEnd) {
+        SetDirection(false);
+        percent = 0;
+    }
+}
+
+float BallMovementController::GetEasePercentCurve(float t) const {
+    return EasingFunctions::InSine(t);
+}
+
+float BallMovementController::GetEasePercent(float t) const {
+    return EasingFunctions::InOutSine(t);
+}
+
+float BallMovementController::CalculateEasingPercentage(float phase) const {
+    return BallMovementStarter::Fold(phase);
+}
+
+// A lag of more than a whole cycle leaves the phase below 0, which does no harm: the ease repeats itself.
+void BallMovementController::AdvancePhase() {
+    if (!targetPercent) {
+        percent += Time::Delta() * Speed();
+        return;
+    }
+    percent = targetPercent->percent - Offset();
+    if (percent < 0) {
+        percent += 1;
+    }
+}
+
+Vector3 BallMovementController::PointOnPath() const {
+    Vector3 point = Lerp(firstSpring->lastPosition->Position(), secondSpring->lastPosition->Position(), easePercent);
+    if (const float arch = firstSpring->curvedMotion; arch != 0) {
+        point.y -= arch * GetEasePercentCurve(CalculateEasingPercentage(std::abs(easePercent - 0.5f)));
+    }
+    return point;
+}
