@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int kShapeFieldSize = 110;
+// Thickens the symbols and rounds their corners, to go with the typeface.
+constexpr float kIconWeight = 0.011f;
 
 Rect Scaled(const Rect& area, float scale) {
     const Vector2 half = area.Size() * (scale / 2);
@@ -51,10 +53,10 @@ public:
         }
         const float size = std::min(area.Size().x, area.Size().y);
         if (glyph->region.texture && size > 0) {
-            const Glyph shown = glyph->Trimmed(painter.Fringe() / size);
+            const Glyph shown = glyph->Trimmed(kIconWeight + painter.Fringe() / size);
             const Vector2 corner = area.Center() - size / 2;
             painter.Quad({corner + shown.bounds.min * size, corner + shown.bounds.max * size}, shown.region,
-                         {color, kContour});
+                         {color, Glyph::EdgeAt(kIconWeight)});
         }
     }
     bool IsColored() const override { return false; }

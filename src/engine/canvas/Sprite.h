@@ -20,14 +20,17 @@ struct BoxStyle {
     // Never more than half the shorter side, so a large radius makes a pill or a disc.
     float radius = 0;
     Color color = kWhite;
-    // How far the top of the face leans toward white, from 0 to 1.
+    // How far the top of the face leans toward `sheenColor`, from 0 to 1.
     float sheen = 0;
+    Color sheenColor = kWhite;
     // The side of a raised slab, seen under its face and inside the rectangle.
     float lip = 0;
     Color lipColor = kBlack;
     // A line just inside the face's edge.
     float border = 0;
     Color borderColor = kBlack;
+    // Makes the line a highlight that is gone half way down.
+    bool borderFades = false;
     // How far a soft shadow reaches outside the rectangle.
     float shadow = 0;
     Color shadowColor = kBlack.WithAlpha(0.25f);

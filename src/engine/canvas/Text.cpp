@@ -9,6 +9,7 @@ namespace {
 // Multiples of the text's size.
 constexpr float kIconSize = 1.15f;
 constexpr float kIconGap = 0.24f;
+constexpr float kShadowDrop = 0.07f;
 
 }  // namespace
 
@@ -20,18 +21,26 @@ const TextLayout& Text::Layout() {
 
 void Text::Paint(Painter& painter) {
     Layout();
-    if (icon) {
+    if (shadowColor.a > 0) {
+        PaintLayer(painter, {0, -kShadowDrop * layout.FittedSize()}, shadowColor.WithAlpha(shadowColor.a * color.a));
+    }
+    PaintLayer(painter, Vector2(0), std::nullopt);
+}
+
+void Text::PaintLayer(Painter& painter, Vector2 shift, std::optional<Color> shade) const {
+    if (icon && !(shade && icon.IsColored())) {
         const float size = kIconSize * layout.FittedSize();
-        const Vector2 corner = layout.Start() - Vector2(0, size / 2);
-        const Color own = icon.IsColored() ? kWhite : color;
-        icon.Paint(painter, {corner, corner + size}, iconColor.value_or(own).WithAlpha(color.a));
+        const Vector2 corner = layout.Start() - Vector2(0, size / 2) + shift;
+        const Color own = iconColor.value_or(icon.IsColored() ? kWhite : color).WithAlpha(color.a);
+        icon.Paint(painter, {corner, corner + size}, shade.value_or(own));
     }
     Lettering{color, outline, outlineColor, painter.Fringe()}.ForEachQuad(layout, [&](const LetterQuad& quad) {
         std::array<Vector2, 4> offsets{};
         if (const std::size_t first = quad.index * offsets.size(); first + offsets.size() <= vertexOffsets.size()) {
             std::copy_n(&vertexOffsets[first], offsets.size(), offsets.begin());
         }
-        painter.Quad(quad.area, quad.region, {quad.color, quad.edge}, offsets);
+        const Rect area{quad.area.min + shift, quad.area.max + shift};
+        painter.Quad(area, quad.region, {shade.value_or(quad.color), quad.edge}, offsets);
     });
 }
 

@@ -15,6 +15,8 @@ public:
     // A share of the size, up to about 0.14.
     float outline = 0;
     Color outlineColor = kBlack;
+    // Of a copy of the letters just below them.
+    Color shadowColor = kTransparent;
     // Stands before the first character, and is centred and shrunk with the text.
     Sprite icon;
     // When not set, a white icon takes the text's colour and a coloured one keeps its own.
@@ -32,6 +34,8 @@ public:
     void Paint(Painter& painter) override;
 
 private:
+    void PaintLayer(Painter& painter, Vector2 shift, std::optional<Color> shade) const;
+
     TextLayout layout;
 };
 

@@ -51,12 +51,30 @@ Sprite SphereShade() {
     });
 }
 
+// A raised face runs from its own colour at the bottom to a brighter one at the top.
+struct Shades {
+    Color bottom;
+    Color top;
+};
+
+Shades Swatch(Tone tone) {
+    constexpr std::array<Shades, 8> kSwatches{{
+        {Theme::kGreen, Color::Hex(0x27BE52)},
+        {Theme::kPurple, Color::Hex(0xA566FA)},
+        {Theme::kBlue, Color::Hex(0x4F8BFF)},
+        {Theme::kRed, Color::Hex(0xFF5670)},
+        {Theme::kOrange, Color::Hex(0xFB8C14)},
+        {Theme::kGrey, Color::Hex(0x9297B4)},
+        {Theme::kPaper, kWhite},
+        {Color::Hex(0xE0E4F7), Color::Hex(0xEEF0FC)},
+    }};
+    return kSwatches.at(static_cast<std::size_t>(tone));
+}
+
 }  // namespace
 
 Color ColorOf(Tone tone) {
-    constexpr std::array kColors{Theme::kGreen,  Theme::kPurple, Theme::kBlue,  Theme::kRed,
-                                 Theme::kOrange, Theme::kGrey,   Theme::kPaper, Color::Hex(0xE2E5F7)};
-    return kColors.at(static_cast<std::size_t>(tone));
+    return Swatch(tone).bottom;
 }
 
 Color InkOn(Tone tone) {
@@ -68,9 +86,13 @@ Sprite Slab(Tone tone, float radius) {
     const bool pale = InkOn(tone) == Theme::kInk;
     return Sprite::Box({.radius = radius,
                         .color = color,
-                        .sheen = 0.13f,
+                        .sheen = 1,
+                        .sheenColor = Swatch(tone).top,
                         .lip = Theme::kLip,
                         .lipColor = pale ? Color::Hex(0xBFC5E6) : Shaded(color, 0.36f),
+                        .border = pale ? 0.0f : 5.0f,
+                        .borderColor = kWhite.WithAlpha(0.4f),
+                        .borderFades = true,
                         .shadow = tone == Tone::Paper ? 10.0f : 0.0f,
                         .shadowColor = Theme::kInk.WithAlpha(0.26f)});
 }

@@ -83,6 +83,8 @@ Text& Label(Parent parent, std::string_view text, const Placement& place, const 
     if (style.outlined) {
         label.outline = 0.11f;
         label.outlineColor = Theme::kInk;
+    } else if (style.color == kWhite) {
+        label.shadowColor = Theme::kInk.WithAlpha(0.35f);
     }
     return label;
 }

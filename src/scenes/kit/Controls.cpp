@@ -64,6 +64,7 @@ public:
             const Tone tone = i == chosen ? Tone::Blue : Tone::Mist;
             tabs[i].face->sprite = Art::Slab(tone);
             tabs[i].label->color = Art::InkOn(tone);
+            tabs[i].label->shadowColor = kTransparent;
             if (tabs[i].page) {
                 tabs[i].page->SetActive(i == chosen);
             }

@@ -22,13 +22,13 @@ SceneObject& Backdrop(Parent parent, std::string name) {
 }
 
 SceneObject& Panel(SceneObject& backdrop, const Placement& place, float hiddenScale, Vector2 hiddenOffset) {
-    Image& paper = Card(backdrop, "Card", place);
-    paper.sprite =
-        Sprite::Box({.radius = kPanelRadius, .color = Theme::kPaper, .lip = 14, .lipColor = Color::Hex(0xC9CEEA)});
-    auto& transition = paper.GetObject().AddComponent<Transition>();
+    SceneObject& panel = Group(backdrop, "Card", place);
+    auto& transition = panel.AddComponent<Transition>();
     transition.hiddenScale = hiddenScale;
     transition.hiddenOffset = hiddenOffset;
-    return paper.GetObject();
+    Card(panel, "Paper", Place::Fill()).sprite =
+        Sprite::Box({.radius = kPanelRadius, .color = Theme::kPaper, .lip = 14, .lipColor = Color::Hex(0xC9CEEA)});
+    return panel;
 }
 
 Text& Heading(Image& slab, std::string_view title, Tone tone, float side) {
@@ -42,14 +42,17 @@ float TailDistance(Vector2 point) {
     return std::max(folded.y - 0.42f, (folded.x - 0.76f - 0.55f * folded.y) * 0.87f);
 }
 
-Text& Ribbon(SceneObject& card, std::string_view title, Tone tone) {
+// The band hides the paper's top corners, and its tails show from behind, as far as the narrowest screen allows.
+Text& Ribbon(SceneObject& card, std::string_view title, const PopUpStyle& style) {
     constexpr float kTail = 250;
+    const float overhang = std::min(96.0f, 530 - style.width / 2);
     const Sprite tail = Sprite::Shape("ribbon tail", TailDistance);
-    const Color shade = Lerp(Art::ColorOf(tone), Theme::kInk, 0.4f);
-    SceneObject& ribbon = Group(card, "Ribbon", Place::TopBand(-62, 148, 56));
-    Picture(ribbon, tail, Place::Left(-112, -24, kTail, kTail), shade);
-    Picture(ribbon, tail, Place::Right(-112, -24, kTail, kTail), shade);
-    return Heading(Picture(ribbon, Art::Slab(tone), Place::Fill()), title, tone, 36);
+    const Color shade = Lerp(Art::ColorOf(style.tone), Theme::kInk, 0.2f);
+    for (const Placement& place :
+         {Place::TopLeft(-overhang, -72, kTail, kTail), Place::TopRight(-overhang, -72, kTail, kTail)}) {
+        Picture(card, tail, place, shade).GetObject().SetSiblingIndex(0);
+    }
+    return Heading(Picture(card, Art::Slab(style.tone), Place::TopBand(-66, 152, -24)), title, style.tone, 56);
 }
 
 void Loop(SceneObject& object, float seconds, std::function<void(Animator&, float)> pose) {
@@ -77,11 +80,11 @@ PopUpParts PopUp(Parent parent, std::string name, std::string_view title, const 
     SceneObject& root = Backdrop(parent, std::move(name));
     SceneObject& card = Panel(root, Place::Center(0, 10, style.width, style.height), 0.7f, {0, -60});
     SceneObject& hero = Hero(card, style);
-    return {root, card, Ribbon(card, title, style.tone), hero};
+    return {root, card, Ribbon(card, title, style), hero};
 }
 
 engine::Button& CornerClose(Parent card, std::string name) {
-    const ButtonParts close = IconButton(card, std::move(name), "close", Place::TopRight(-56, -180, 112, 120));
+    const ButtonParts close = IconButton(card, std::move(name), "close", Place::TopRight(-24, -204, 108, 120));
     close.face.sprite = Art::Slab(Tone::Paper, kPanelRadius);
     return close.button;
 }

@@ -1,4 +1,5 @@
-// The game's colours and measures. White text on every strong tone, and ink on every pale one, reads at 4.5:1.
+// The game's colours and measures. White on every strong tone, and ink on every pale one, reads at 4.5:1.
+// Raised faces brighten toward the top, and keep 3:1 behind their large labels.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -12,7 +13,7 @@ inline constexpr Color kSoftInk = Color::Hex(0x585E88);
 inline constexpr Color kPaper = Color::Hex(0xFFFDF8);
 // A row or a well on paper.
 inline constexpr Color kMist = Color::Hex(0xECEEFA);
-inline constexpr Color kBackdrop = Color::Hex(0x15122E, 0.66f);
+inline constexpr Color kBackdrop = Color::Hex(0x130E3C, 0.7f);
 
 inline constexpr Color kGreen = Color::Hex(0x0F8640);
 inline constexpr Color kPurple = Color::Hex(0x7A3FD9);

@@ -65,8 +65,9 @@ public:
             PaintShadow(painter, area, radius, color.a);
             PaintLip(painter, area, radius, color);
         }
+        const Color top = Lerp(style.color, style.sheenColor.WithAlpha(style.color.a), style.sheen);
         PaintRounded(painter, face, radius, *disc,
-                     {style.color * color, kContour, style.sheen, face.min.y, face.max.y});
+                     {style.color * color, kContour, top * color, face.min.y, face.max.y});
         PaintBorder(painter, face, radius, color);
     }
 
@@ -98,7 +99,9 @@ private:
             ringRadius = radius;
             ring = &RingField(style.border / radius);
         }
-        PaintRounded(painter, face, radius, *ring, {style.borderColor * color, kContour}, true);
+        const Color top = style.borderColor * color;
+        const Color bottom = style.borderFades ? top.WithAlpha(0) : top;
+        PaintRounded(painter, face, radius, *ring, {bottom, kContour, top, face.Center().y, face.max.y}, true);
     }
 
     BoxStyle style;

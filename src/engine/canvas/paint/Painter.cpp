@@ -27,7 +27,8 @@ Painter::Painter(DrawList& list, const Matrix4& localToWorld, const Appearance& 
 }
 
 void Painter::Quad(const Rect& area, const AtlasRegion& region, const Ink& ink, const std::array<Vector2, 4>& offsets) {
-    if (area.IsEmpty() || ink.color.a * appearance.tint.a < kLeastVisibleAlpha) {
+    if (area.IsEmpty() ||
+        std::max(ink.At(area.min.y).a, ink.At(area.max.y).a) * appearance.tint.a < kLeastVisibleAlpha) {
         return;
     }
     const Rect& uv = region.uv;
@@ -68,13 +69,12 @@ Painter::Polygon Painter::Kept(const Polygon& polygon, const HalfPlane& side) {
 }
 
 void Painter::Emit(const Polygon& polygon, const Ink& ink) {
-    const Color color = wash.value_or(ink.color);
     boost::container::static_vector<FlatVertex, kMostCorners> vertices;
     for (const Corner& corner : polygon) {
-        const float light = ink.sheen * InverseLerp(ink.sheenFrom, ink.sheenTo, corner.position.y);
+        const Color color = wash.value_or(ink.At(corner.position.y));
         vertices.push_back({.position = Vector3(localToScreen * Vector3(corner.position, 1), 0),
                             .uv = corner.uv,
-                            .color = Pixel::From(Lerp(color, kWhite.WithAlpha(color.a), light) * appearance.tint),
+                            .color = Pixel::From(color * appearance.tint),
                             .glyphEdge = ink.edge});
     }
     list.AddFan({vertices.data(), vertices.size()});

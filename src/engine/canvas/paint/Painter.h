@@ -17,10 +17,12 @@ struct Ink {
     Color color = kWhite;
     // 0 for a picture; for a distance field, the value on the contour.
     float edge = 0;
-    // The colour leans toward white by this much between the two heights.
-    float sheen = 0;
-    float sheenFrom = 0;
-    float sheenTo = 0;
+    // When the two heights differ, the colour turns into `topColor` between them.
+    Color topColor;
+    float bottom = 0;
+    float top = 0;
+
+    Color At(float height) const { return Lerp(color, topColor, InverseLerp(bottom, top, height)); }
 };
 
 inline constexpr float kContour = 0.5f;
