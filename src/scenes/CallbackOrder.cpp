@@ -3,6 +3,8 @@
 #include "engine/core/CallbackOrder.h"
 #include "engine/core/Shared.h"
 #include "template/GameManager.h"
+#include "economy/income/IncomeController.h"
+#include "economy/offline/OfflineIncomeManager.h"
 
 using namespace engine;
 
@@ -14,11 +16,16 @@ void OrderCreation(CallbackOrder& order) {
 }
 
 // This is the order in which the listeners hear that loading has finished.
-void OrderEnabling([[maybe_unused]] CallbackOrder& order) {}
+void OrderEnabling(CallbackOrder& order) {
+    // Whatever is priced in income needs the multiplier, from the moment that the board is built.
+    order.Enable<IncomeController>(-30);
+}
 
 void OrderStarts(CallbackOrder& order) {
     // It reads the save, which the other starts count on.
     order.Start<GameManager>(-10);
+    // Its pop-up hides other panels, which have to start first.
+    order.Start<OfflineIncomeManager>(10);
 }
 
 void OrderFrames([[maybe_unused]] CallbackOrder& order) {}

@@ -3,13 +3,18 @@
 #include "engine/core/Scenes.h"
 #include "scenes/CallbackOrder.h"
 #include "scenes/workbench/Workbench.h"
+#include "scenes/stage/StageScene.h"
+#include "scenes/stage/StageTables.h"
+#include "scenes/stage/StageContext.h"
 
 using namespace engine;
 
 namespace {
 
 // Each of these reads its file when it is made, so that a bad value stops the start and not a later scene.
-void LoadContent() {}
+void LoadContent() {
+    Shared<StageTables>();
+}
 
 }  // namespace
 
@@ -19,5 +24,8 @@ void RegisterScenes() {
 
     Scenes::Add("Boot", [] { Scenes::Load(SceneIndex::kLoading); });
     Scenes::Add("Loading", [] { Scenes::Load(SceneIndex::kFirstStage); });
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        Scenes::Add(StageSceneName(stage), [stage] { BuildStage({.stageIndex = stage}); });
+    }
     Scenes::Add("Workbench", BuildWorkbench);
 }

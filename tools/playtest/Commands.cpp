@@ -9,6 +9,7 @@
 #include "playtest/Arguments.h"
 #include "playtest/Driver.h"
 #include "playtest/State.h"
+#include "playtest/Bot.h"
 
 using namespace engine;
 
@@ -94,11 +95,20 @@ void Shot(Driver& driver, Arguments& arguments, std::ostream&) {
     driver.SaveScreenshot(arguments.Text());
 }
 
+void PlayAsBot(Driver& driver, Arguments& arguments, std::ostream& output) {
+    const std::string_view kind = arguments.Word();
+    if (kind != "eager" && kind != "idle") {
+        throw std::runtime_error("expected eager or idle");
+    }
+    RunBot(driver, kind == "eager" ? BotKind::Eager : BotKind::Idle, arguments.Seconds(), output);
+}
+
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", "frames pass", Wait},
     {"tap", "NAME", "presses the control; fails if it is hidden, covered or not interactable", Tap},
     {"drag", "X1 Y1 X2 Y2 SECONDS", "moves a finger between two screen fractions", Drag},
     {"key", "NAME [SECONDS]", "presses a key, or holds it", PressKey},
+    {"bot", "eager|idle SECONDS", "both close pop-ups; eager also taps, buys, moves on and prints its pace", PlayAsBot},
     {"controls", "", "prints what a finger can reach", PrintControls},
     {"texts", "", "prints what can be read", PrintTexts},
     {"state", "", "prints the state of play as one line of JSON", PrintState},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class WorldText;
@@ -23,11 +24,15 @@ public:
     void TextAnimation(engine::Vector3 startPos, float moneyAmount, float time);
     void FadeAnimation(engine::Vector3 offset, float time);
     // Begins half a second from now.
-    void Fade(float target, float time) const;
-    void Despawn() const;
+    void Fade(float target, float time);
+    void Despawn();
 
     void OnCreate() override;
 
 private:
+    void EndFades(bool complete);
+
     float amount = -1;
+    // Kept, because searching all tweens on every bounce would grow with the square of the number of balls.
+    std::vector<engine::Tween> fades;
 };

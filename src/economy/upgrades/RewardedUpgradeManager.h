@@ -7,7 +7,7 @@ class TicketIcon;
 
 class RewardedUpgradeManager : public engine::Component {
 public:
-    // Optional.
+    // Both optional.
     engine::Ref<TicketIcon> ticketIcon;
     engine::Ref<engine::SceneObject> freeButton;
     int initialTimeInSec = 60;

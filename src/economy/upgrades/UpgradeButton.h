@@ -71,6 +71,9 @@ protected:
     bool HasMoreToGive();
     // Name, description and level.
     void ShowCaptions();
+    void ShowCost(int cost) const;
+    // Applies the upgrade, with the sound of a purchase.
+    void Buy(bool free, bool inBonusStage);
 
     engine::Ref<RewardedUpgradeManager> rewardedManager;
 

@@ -98,7 +98,9 @@ DateTime DateTime::Now() {
 
 DateTime DateTime::LocalAt(chrono::system_clock::time_point moment) {
     const Duration utc = chrono::floor<Duration>(moment.time_since_epoch()) + kUnixEpoch;
-    return DateTime(1, 1, 1) + (utc + ZoneOffsetAt(utc));
+    DateTime local = DateTime(1, 1, 1) + (utc + ZoneOffsetAt(utc));
+    local.knownOffset = ZoneOffsetAt(utc);
+    return local;
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
@@ -112,7 +114,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (text == "Z") {
         time.kind = Kind::Utc;
     } else if (const auto offset = ParseOffset(text)) {
-        time = time + (ZoneOffsetAt(time.sinceZero - *offset) - *offset);
+        const chrono::minutes ownOffset = ZoneOffsetAt(time.sinceZero - *offset);
+        time = time + (ownOffset - *offset);
+        time.knownOffset = ownOffset;
         time.kind = Kind::Local;
     } else if (!text.empty()) {
         return std::nullopt;
@@ -131,7 +135,7 @@ std::string DateTime::ToString() const {
     if (kind == Kind::Utc) {
         text += 'Z';
     } else if (kind == Kind::Local) {
-        const auto minutes = ZoneOffsetOfLocal(sinceZero).count();
+        const auto minutes = ZoneOffset().count();
         text += fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
     }
     return text;
@@ -156,7 +160,19 @@ int DateTime::Hour() const {
 DateTime DateTime::operator+(Duration span) const {
     DateTime sum = *this;
     sum.sinceZero += std::clamp(span, -sinceZero, kLastMoment - sinceZero);
+    sum.knownOffset.reset();
     return sum;
+}
+
+Duration DateTime::ElapsedSince(DateTime earlier) const {
+    return (*this - earlier) - (ZoneOffset() - earlier.ZoneOffset());
+}
+
+chrono::minutes DateTime::ZoneOffset() const {
+    if (kind == Kind::Utc) {
+        return chrono::minutes{0};
+    }
+    return knownOffset ? *knownOffset : ZoneOffsetOfLocal(sinceZero);
 }
 
 chrono::year_month_day DateTime::Date() const {

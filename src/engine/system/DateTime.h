@@ -42,14 +42,19 @@ public:
     DateTime operator-(Duration span) const { return *this + -span; }
     // For whole hours, cut toward zero: `std::chrono::duration_cast<std::chrono::hours>(now - last).count()`.
     Duration operator-(DateTime earlier) const { return sinceZero - earlier.sinceZero; }
+    // The time that really passed, which differs from the above across a change to or from summer time.
+    Duration ElapsedSince(DateTime earlier) const;
     bool operator==(DateTime other) const { return sinceZero == other.sinceZero; }
     std::strong_ordering operator<=>(DateTime other) const { return sinceZero <=> other.sinceZero; }
 
 private:
     std::chrono::year_month_day Date() const;
+    std::chrono::minutes ZoneOffset() const;
 
     Duration sinceZero{0};
     Kind kind = Kind::Unspecified;
+    // Tells apart the two hours that read the same when summer time ends.
+    std::optional<std::chrono::minutes> knownOffset;
 };
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 // What the builders of a stage's features share. The objects exist before any of those builders runs.
 #pragma once
 
-namespace engine {
-class SceneObject;
-}
+#include <string>
+
+#include "engine/core/Component.h"
 
 inline constexpr int kStageCount = 6;
+inline constexpr int kBonusStageCount = 4;
 
 struct StageContext {
     // The key of the stage's save data; bonus stages follow the last stage.
@@ -20,4 +21,9 @@ struct StageContext {
     engine::SceneObject& overlays;
 
     bool IsBonus() const { return index >= kStageCount; }
+
+    template <class Manager>
+    Manager& AddManager(std::string name) const {
+        return managers.AddChild(std::move(name)).AddComponent<Manager>();
+    }
 };

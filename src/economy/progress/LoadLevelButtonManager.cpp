@@ -1,0 +1,41 @@
+#include "economy/progress/LoadLevelButtonManager.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "template/events/Events.h"
+
+using namespace engine;
+
+void LoadLevelButtonManager::NextLevelAchieved() {
+    Unlock();
+    Activate();
+}
+
+void LoadLevelButtonManager::OnCreate() {
+    button = GetComponent<Button>();
+    for (const Ref<Image>& image : allImages) {
+        imagesAlphas.push_back(image->color.a);
+    }
+}
+
+void LoadLevelButtonManager::OnEnable() {
+    Listen(On<::NextLevelAchieved>(), &LoadLevelButtonManager::NextLevelAchieved);
+}
+
+void LoadLevelButtonManager::SetLook(bool usable) {
+    constexpr float kDimmed = 0.7f;
+    active = usable;
+    button->interactable = usable;
+    for (std::size_t i = 0; i < allImages.size(); ++i) {
+        allImages[i]->color.a = imagesAlphas[i] * (usable ? 1 : kDimmed);
+    }
+}
+
+void LoadLevelButtonManager::ShowLock(bool locked) const {
+    if (lockedObject) {
+        lockedObject->SetActive(locked);
+    }
+    if (unlockedObject) {
+        unlockedObject->SetActive(!locked);
+    }
+}

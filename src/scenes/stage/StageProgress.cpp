@@ -1,0 +1,134 @@
+#include "scenes/stage/StageProgress.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "economy/progress/LevelProgressBarManager.h"
+#include "economy/progress/LevelProgressManager.h"
+#include "economy/progress/LoadLevelButtonManager.h"
+#include "economy/progress/LoadSceneButtonsManager.h"
+#include "economy/progress/NewLevelPopUpManager.h"
+#include "economy/progress/NextLevelButton.h"
+#include "engine/canvas/Animator.h"
+#include "playfield/patterns/PatternNameManager.h"
+#include "scenes/common/PanelSorting.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/stage/StageLayout.h"
+#include "scenes/stage/StageScene.h"
+#include "template/flow/SceneController.h"
+#include "ui/widgets/ButtonClickAnimation.h"
+
+using namespace engine;
+
+namespace {
+
+bool IsLast(const StageContext& stage) {
+    return stage.index + 1 == kStageCount;
+}
+
+void NameNeighbours(const StageContext& stage) {
+    SceneController& scene = *FindFirst<SceneController>();
+    scene.hasPreviousScene = stage.index > 0;
+    scene.hasNextScene = !IsLast(stage);
+    if (scene.hasPreviousScene) {
+        scene.previousScene = StageSceneName(stage.index - 1);
+    }
+    if (scene.hasNextScene) {
+        scene.nextScene = StageSceneName(stage.index + 1);
+    }
+}
+
+void BuildCaption(const StageContext& stage) {
+    SceneObject& caption = Kit::Group(stage.hud, "Caption", StageLayout::kCaption);
+    Kit::LabelStyle style{.size = 40, .color = kWhite, .align = TextAlign::Left, .outlined = true};
+    Kit::Label(caption, fmt::format("Stage {}", stage.index + 1), Place::Left(16, 0, 260, 56), style);
+
+    style.align = TextAlign::Right;
+    Text& pattern = Kit::Label(caption, "", Place::Right(16, 0, 380, 56), style);
+    pattern.GetObject().AddComponent<PatternNameManager>().patternNameText = pattern;
+    auto& animator = pattern.GetObject().AddComponent<Animator>();
+    animator.playsWhenEnabled = false;
+    animator.clips = {{.name = "PatternChanged", .duration = 1.4f, .pose = [&pattern](Animator& self, float t) {
+                           self.GetTransform().SetLocalScale(Vector3(1 + 0.12f * std::sin(kPi * Clamp01(3 * t))));
+                           pattern.color = Lerp(Theme::kGold, kWhite, t * t);
+                       }}};
+}
+
+// It takes the bar's place.
+SceneObject& AddSign(const StageContext& stage, std::string_view text, std::string icon) {
+    Image& sign = Kit::Picture(stage.hud, Sprite::Box({.radius = 30, .color = Theme::kGold, .sheen = 0.4f}),
+                               StageLayout::kProgress);
+    Kit::Label(sign, text, Place::Fill(24, 0, 24, 0), {.size = 38, .icon = Sprite::Icon(std::move(icon))});
+    return sign.GetObject();
+}
+
+void BuildProgressBar(const StageContext& stage, SceneObject& nextButton) {
+    auto& bar = stage.AddManager<LevelProgressBarManager>("LevelProgressBarManager");
+    bar.levelProgressManager = FindFirst<LevelProgressManager>();
+    bar.progressSlider = Kit::ProgressBar(stage.hud, "Progress", StageLayout::kProgress);
+
+    SceneObject& sign = AddSign(stage, fmt::format("STAGE {} IS OPEN", stage.index + 2), "lock_open");
+    sign.SetActive(false);
+    nextButton.AddComponent<NextLevelButton>().nextLevelText = sign;
+    auto& pulse = nextButton.AddComponent<ButtonClickAnimation>();
+    pulse.sizingFactor = 1.14f;
+    pulse.startEasing = Ease::OutQuad;
+}
+
+LoadLevelButtonManager& AddNextButton(SceneObject& hud, LoadSceneButtonsManager& buttons) {
+    const Kit::ButtonParts next = Kit::Button(hud, "NextStage", "", StageLayout::kNextStage);
+    next.button.Clicked.Add({&buttons, &LoadSceneButtonsManager::LoadNextScene});
+
+    constexpr Placement kSymbol = Place::Center(0, Theme::kLip / 2, 76, 76);
+    Image& lock = Kit::Icon(next.face, "lock", kSymbol, kWhite);
+    auto& look = next.object.AddComponent<LoadLevelButtonManager>();
+    look.allImages = {lock};
+    look.lockedObject = lock.GetObject();
+    look.unlockedObject = Kit::Icon(next.face, "arrow_forward", kSymbol, kWhite).GetObject();
+    return look;
+}
+
+LoadSceneButtonsManager& BuildStageButtons(const StageContext& stage) {
+    auto& buttons = stage.AddManager<LoadSceneButtonsManager>("LoadSceneButtonsManager");
+    buttons.nextScenePanel = AddNextButton(stage.hud, buttons);
+
+    const Kit::ButtonParts previous =
+        Kit::IconButton(stage.hud, "PreviousStage", "arrow_back", StageLayout::kPreviousStage);
+    previous.button.Clicked.Add({&buttons, &LoadSceneButtonsManager::LoadPreviousScene});
+    buttons.previousScenePanel = previous.object.AddComponent<LoadLevelButtonManager>();
+    return buttons;
+}
+
+void BuildNewStagePopUp(const StageContext& stage, LoadSceneButtonsManager& buttons) {
+    SortingElement& sorting = AddSortedContainer(stage.popUps, "NewStageTurn");
+    const Kit::PopUpParts popUp =
+        Kit::PopUp(*sorting.element, "NewStage", "NEW STAGE!", {.tone = Tone::Blue, .hero = Art::Star()});
+
+    auto& manager = stage.AddManager<NewLevelPopUpManager>("NewLevelPopUpManager");
+    manager.loadSceneButtonsManager = buttons;
+    manager.sortingElement = sorting;
+    manager.panel = popUp.root;
+    manager.levelText = Kit::Label(popUp.hero, "", Place::Center(0, -10, 160, 160), {.size = 124});
+
+    Kit::Label(popUp.card, "A new board with better balls! This one keeps earning for you.", Kit::kPopUpMessage,
+               {.wrap = true});
+    Kit::Button(popUp.card, "NewStageGo", "LET'S GO", Kit::kPopUpAction, {.icon = Sprite::Icon("arrow_forward")})
+        .button.Clicked.Add({&manager, &NewLevelPopUpManager::NextLevel});
+    Kit::LinkButton(popUp.card, "NewStageClose", "Stay a while", Kit::kPopUpWayOut)
+        .button.Clicked.Add({&manager, &NewLevelPopUpManager::DisablePanel});
+}
+
+}  // namespace
+
+void BuildStageProgress(const StageContext& stage) {
+    NameNeighbours(stage);
+    BuildCaption(stage);
+    LoadSceneButtonsManager& buttons = BuildStageButtons(stage);
+    if (IsLast(stage)) {
+        AddSign(stage, "FINAL STAGE", "emoji_events");
+    } else {
+        BuildProgressBar(stage, buttons.nextScenePanel->GetObject());
+        BuildNewStagePopUp(stage, buttons);
+    }
+}

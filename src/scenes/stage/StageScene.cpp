@@ -1,0 +1,23 @@
+#include "scenes/stage/StageScene.h"
+
+#include <fmt/format.h>
+
+#include "scenes/stage/MergeButton.h"
+#include "scenes/stage/OfflineIncome.h"
+#include "scenes/stage/StageCore.h"
+#include "scenes/stage/StageProgress.h"
+#include "scenes/stage/UpgradeCards.h"
+
+std::string StageSceneName(int index) {
+    return fmt::format("Stage{}", index + 1);
+}
+
+void BuildStage(const PlayfieldOptions& options) {
+    const StageContext stage = BuildStageFrame(options.stageIndex);
+    const Playfield playfield = BuildPlayfield(stage.managers, options);
+    BuildStageCore(stage, playfield);
+    BuildUpgradeCards(stage);
+    BuildMergeButton(stage);
+    BuildStageProgress(stage);
+    BuildOfflineIncome(stage);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "scenes/stage/StageContext.h"
+
+class TicketIcon;
+
+// The ticket counter, and the flight of a ticket that is spent.
+void BuildTickets(const StageContext& stage);
+
+// Puts the badge that says "a ticket pays for this" on a button's top right corner.
+TicketIcon& AddTicketBadge(engine::SceneObject& button, float size = 96);

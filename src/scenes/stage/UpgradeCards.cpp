@@ -1,0 +1,112 @@
+#include "scenes/stage/UpgradeCards.h"
+
+#include <array>
+
+#include "economy/upgrades/DoubleCountDownController.h"
+#include "economy/upgrades/RewardedUpgradeManager.h"
+#include "economy/upgrades/UpgradeButtonWithTimer.h"
+#include "engine/canvas/Transition.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/stage/StageLayout.h"
+#include "scenes/stage/Tickets.h"
+
+using namespace engine;
+
+namespace {
+
+struct CardKind {
+    const char* name;
+    UpgradeType type;
+    const char* icon;
+    Color color;
+};
+
+constexpr std::array kKinds{
+    CardKind{"Speed", UpgradeType::SpeedUpgrade, "speed", Color::Hex(0xF2701D)},
+    CardKind{"Income", UpgradeType::IncomeUpgrade, "trending_up", Color::Hex(0x2F7BF0)},
+    CardKind{"Ball", UpgradeType::BuyBall, "add", Color::Hex(0xF23D68)},
+};
+
+constexpr float kSlabRadius = 32;
+constexpr Placement kSlab = Place::BottomBand(18, 96, 16);
+constexpr Placement kOnSlab = Place::Fill(14, 2, 14, 2 + Theme::kLip);
+
+void AddCaptions(UpgradeButton& card, SceneObject& face, const CardKind& kind) {
+    Image& medal = Kit::Picture(face, Art::Medal(kind.icon, kind.color), Place::TopLeft(16, 22, 80, 80));
+    card.images = {medal};
+    card.imageAlphas = {0.6f};
+
+    const Kit::LabelStyle level{.size = 32, .color = Theme::kSoftInk, .align = TextAlign::Left};
+    card.UpgradeName = Kit::Label(face, "", Place::TopLeft(106, 20, 204, 48), {.size = 42, .align = TextAlign::Left});
+    Kit::Label(face, "Level", Place::TopLeft(106, 64, 90, 38), level);
+    card.UpgradeLevel = Kit::Label(face, "", Place::TopLeft(196, 64, 110, 38), level);
+    card.Description = Kit::Label(face, "", Place::TopBand(104, 40, 14), {.size = 31, .color = Theme::kSoftInk});
+}
+
+SceneObject& AddMaxSign(SceneObject& face) {
+    Image& sign = Kit::Picture(face, Art::Slab(Tone::Mist, kSlabRadius), kSlab);
+    Kit::Label(sign, "MAX", kOnSlab, {.size = 48, .icon = Sprite::Icon("done")});
+    sign.GetObject().SetActive(false);
+    return sign.GetObject();
+}
+
+template <class Card>
+Card& AddCard(SceneObject& frame, const CardKind& kind) {
+    SceneObject& face = Kit::Card(frame, std::string(kind.name) + "Card", Place::Fill()).GetObject();
+    face.AddComponent<RewardedUpgradeManager>();
+    auto& card = face.AddComponent<Card>();
+    card.upgradeType = kind.type;
+    card.button = Kit::MakePressable(face);
+    card.button->Clicked.Add({&card, &Card::Upgrade});
+    AddCaptions(card, face, kind);
+
+    card.activateSprite = Art::Slab(Tone::Green, kSlabRadius);
+    card.deactivateSprite = Art::Slab(Tone::Grey, kSlabRadius);
+    card.buttonImage = Kit::Picture(face, card.deactivateSprite, kSlab);
+    card.maxText = AddMaxSign(face);
+    return card;
+}
+
+void BuildPricedCard(SceneObject& frame, const CardKind& kind) {
+    auto& card = AddCard<UpgradeButton>(frame, kind);
+    card.UpgradeCost = Kit::Label(*card.buttonImage, "", kOnSlab, {.size = 52, .color = kWhite, .icon = Art::Coin()});
+    AddFreeTab(*card.GetComponent<RewardedUpgradeManager>(), frame, std::string(kind.name) + "Free",
+               {&card, &UpgradeButton::Upgrade});
+}
+
+void BuildTimedCard(SceneObject& frame, const CardKind& kind) {
+    auto& card = AddCard<UpgradeButtonWithTimer>(frame, kind);
+    card.bonusStage = true;
+    Image& wait = Kit::Picture(*card.buttonImage, Art::Slab(Tone::Blue, kSlabRadius), Place::Fill());
+    wait.SetEnabled(false);
+    card.GetObject().AddComponent<DoubleCountDownController>().countDownImages = {wait};
+    card.timerText =
+        Kit::Label(*card.buttonImage, "", kOnSlab, {.size = 44, .color = kWhite, .icon = Sprite::Icon("timer")});
+}
+
+}  // namespace
+
+void BuildUpgradeCards(const StageContext& stage) {
+    constexpr int kCount = kKinds.size();
+    SceneObject& row = Kit::Group(stage.hud, "Cards", StageLayout::kCards);
+    for (int column = 0; column < kCount; ++column) {
+        const CardKind& kind = kKinds.at(column);
+        SceneObject& frame = Kit::Group(row, kind.name, Place::Column(column, kCount, 20));
+        if (stage.IsBonus()) {
+            BuildTimedCard(frame, kind);
+        } else {
+            BuildPricedCard(frame, kind);
+        }
+    }
+}
+
+void AddFreeTab(RewardedUpgradeManager& offer, SceneObject& frame, std::string name, Handler<> claim) {
+    const Kit::ButtonParts tab = Kit::Button(frame, std::move(name), "FREE", Place::TopRight(12, -38, 176, 62),
+                                             {.tone = Tone::Purple, .icon = Art::AdMark(), .textSize = 34});
+    tab.button.Clicked.Add(std::move(claim));
+    auto& transition = tab.object.AddComponent<Transition>();
+    transition.hiddenScale = 0.4f;
+    tab.object.SetActive(false);
+    offer.freeButton = tab.object;
+    offer.ticketIcon = AddTicketBadge(tab.object, 56);
+}
