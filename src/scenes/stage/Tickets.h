@@ -1,8 +1,7 @@
 #pragma once
 
+#include "economy/tickets/TicketIcon.h"
 #include "scenes/stage/StageContext.h"
-
-class TicketIcon;
 
 // The ticket counter, and the flight of a ticket that is spent.
 void BuildTickets(const StageContext& stage);
