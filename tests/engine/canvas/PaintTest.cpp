@@ -1,0 +1,123 @@
+#include "engine/canvas/Animator.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/Transition.h"
+#include "engine/canvas/paint/Atlas.h"
+#include "engine/core/Time.h"
+#include "support/CanvasTest.h"
+
+using namespace engine;
+
+namespace {
+
+using CanvasPaintTest = CanvasTest;
+
+// In pixels.
+float CoveredArea(const DrawList& list) {
+    float area = 0;
+    for (std::size_t i = 0; i < list.Indices().size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return list.Vertices()[list.Indices()[i + k]].position; };
+        area += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+    }
+    return area;
+}
+
+TEST_F(CanvasPaintTest, AFilledImageShowsItsShare) {
+    auto& image = Put<Image>(Root());
+    for (const FillMethod method : {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial}) {
+        for (const float amount : {-1.0f, 0.125f, 0.5f, 0.625f, 2.0f}) {
+            image.fillMethod = method;
+            image.fillAmount = amount;
+            EXPECT_NEAR(CoveredArea(Draw()), Clamp01(amount) * 100 * 100, 1) << amount;
+        }
+    }
+    image.fillAmount = 0.25f;
+    for (const FlatVertex& vertex : Draw().Vertices()) {
+        EXPECT_TRUE(vertex.position.x > kMiddle.x - 0.01f && vertex.position.y > kMiddle.y - 0.01f);
+    }
+}
+
+TEST_F(CanvasPaintTest, LettersIconsAndBoxesShareOneBatch) {
+    for (int i = 0; i < 20; ++i) {
+        Put<Image>(Root()).sprite = Sprite::Box({.radius = 20, .lip = 8, .border = 4, .shadow = 10});
+        auto& text = Put<Text>(Root());
+        text.SetText("Buy");
+        text.icon = Sprite::Icon("settings");
+    }
+    EXPECT_EQ(Draw().Batches().size(), 1U);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+    EXPECT_THAT(Draw(1).Vertices(), testing::IsEmpty());
+}
+
+TEST_F(CanvasPaintTest, WhatCannotBeSeenIsNeitherDrawnNorRead) {
+    const auto label = [](SceneObject& parent, const char* words, float y) {
+        Put<Image>(parent, {.position = {0, y}}).GetObject().AddComponent<Text>().SetText(words);
+    };
+    auto& faded = Put<CanvasGroup>(Root());
+    faded.alpha = 0;
+    label(faded.GetObject(), "Faded", 0);
+    label(Put<Mask>(Root()).GetObject(), "Masked", 300);
+    EXPECT_THAT(Draw().Vertices(), testing::IsEmpty());
+
+    label(Root(), "Off screen", 3000);
+    label(Root(), "5<color=green>$", 0);
+    EXPECT_THAT(Canvases::VisibleTexts(), testing::ElementsAre("5$"));
+}
+
+TEST_F(CanvasPaintTest, AHiddenPanelFadesOutWithoutTakingTouchesEvenWhileTimeStands) {
+    Time::SetScale(0);
+    SceneObject& panel = Put<Transition>(Root()).GetObject();
+    Put<Transition>(panel).GetObject().AddComponent<Image>();
+    Put<Text>(panel).SetText(" ");
+    Wait(1);
+
+    panel.SetActive(false);
+    Frame();
+    ASSERT_EQ(Draw().Vertices().size(), 4U) << "once, although both transitions are leaving";
+    EXPECT_LT(Draw().Vertices()[0].color.a, 255);
+    EXPECT_THAT(Canvases::VisibleTexts(), testing::IsEmpty());
+    Wait(0.2f);
+    EXPECT_THAT(Draw().Vertices(), testing::IsEmpty());
+
+    panel.SetActive(true);
+    panel.SetActive(false);
+    EXPECT_THAT(Draw().Vertices(), testing::IsEmpty()) << "a panel that was never seen does not flash";
+}
+
+TEST_F(CanvasPaintTest, AFullAtlasGrowsAndKeepsWhatItHolds) {
+    Atlas atlas;
+    std::vector<std::pair<AtlasRegion, Pixel>> added;
+    for (std::uint8_t i = 0; i < 14; ++i) {
+        const Pixel pixel{i, 0, 0, 255};
+        added.emplace_back(atlas.Add(500, 300 + 100 * (i % 2), [pixel](int, int) { return pixel.ToColor(); }), pixel);
+    }
+    EXPECT_NE(added.front().first.texture, added.back().first.texture);
+    for (const auto& [region, pixel] : added) {
+        EXPECT_EQ(Pixel::From(region.texture->Sample(region.uv.min)), pixel);
+        EXPECT_EQ(Pixel::From(region.texture->Sample(region.uv.max)), pixel);
+    }
+}
+
+TEST_F(CanvasPaintTest, AnAnimatorRaisesEachEventOnceALapAndRestsAfterATrigger) {
+    float posed = -1;
+    int steps = 0;
+    auto& animator = Add<Animator>();
+    animator.clips = {
+        {.name = "Walk", .loops = true, .events = {{0.01f, "Step"}, {1, "Step"}}, .speedParameter = "speed"},
+        {.name = "Pop", .duration = 0.5f, .pose = [&posed](Animator&, float t) { posed = t; }}};
+    animator.EventReached.Add({animator, [&steps] { ++steps; }});
+    Wait(1);
+    EXPECT_EQ(steps, 0);
+
+    animator.SetFloat("speed", 2);
+    Wait(1.25f);
+    EXPECT_EQ(steps, 5);
+
+    animator.SetTrigger("Pop");
+    Wait(1);
+    EXPECT_EQ(posed, 1);
+    EXPECT_EQ(steps, 5);
+}
+
+}  // namespace
