@@ -2,7 +2,7 @@
 // A T that is placed in a scene by hand is neither registered nor destroyed. T names itself in `kClassName`.
 #pragma once
 
-#include <string>
+#include <fmt/core.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/Shared.h"
@@ -31,7 +31,7 @@ private:
     };
 
     static T& CreateSingleton() {
-        engine::SceneObject& object = engine::SceneObject::Create(std::string(T::kClassName) + " (singleton)");
+        engine::SceneObject& object = engine::SceneObject::Create(fmt::format("{} (singleton)", T::kClassName));
         object.KeepAcrossScenes();
         return object.AddComponent<T>();
     }
