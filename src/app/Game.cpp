@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "scenes/Scenes.h"
+#include "scenes/boot/BootScene.h"
 
 using namespace engine;
 
@@ -36,7 +37,11 @@ std::unique_ptr<Application> StartGame(const Options& options, const Devices& de
                                        .seed = seed};
     auto application = std::make_unique<Application>(settings, devices);
     RegisterScenes();
-    Scenes::Load(FirstScene(options.scene));
+    const int firstScene = FirstScene(options.scene);
+    if (firstScene != SceneIndex::kBoot) {
+        StartSdkWithoutConsent();
+    }
+    Scenes::Load(firstScene);
     application->LoadPendingScene();
     return application;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/CallbackOrder.h"
 #include "engine/core/Shared.h"
+#include "sdk/core/VortanInitializer.h"
 #include "template/GameManager.h"
 #include "economy/income/IncomeController.h"
 #include "economy/offline/OfflineIncomeManager.h"
@@ -26,6 +27,8 @@ void OrderStarts(CallbackOrder& order) {
     order.Start<GameManager>(-10);
     // Its pop-up hides other panels, which have to start first.
     order.Start<OfflineIncomeManager>(10);
+    // In the editor the SDK's whole start-up runs inside its start callback, and the initializer must hear it end.
+    order.Start<Zelo::Vortan::Runtime::Core::VortanInitializer>(-1);
 }
 
 void OrderFrames([[maybe_unused]] CallbackOrder& order) {}

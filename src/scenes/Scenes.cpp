@@ -2,6 +2,8 @@
 
 #include "engine/core/Scenes.h"
 #include "scenes/CallbackOrder.h"
+#include "scenes/boot/BootScene.h"
+#include "scenes/boot/TitleScreen.h"
 #include "scenes/workbench/Workbench.h"
 #include "scenes/stage/StageScene.h"
 #include "scenes/stage/StageTables.h"
@@ -22,8 +24,8 @@ void RegisterScenes() {
     LoadContent();
     SetCallbackOrder();
 
-    Scenes::Add("Boot", [] { Scenes::Load(SceneIndex::kLoading); });
-    Scenes::Add("Loading", [] { Scenes::Load(SceneIndex::kFirstStage); });
+    Scenes::Add("Boot", BuildBootScene);
+    Scenes::Add("Loading", BuildLoadingScene);
     for (int stage = 0; stage < kStageCount; ++stage) {
         Scenes::Add(StageSceneName(stage), [stage] { BuildStage({.stageIndex = stage}); });
     }

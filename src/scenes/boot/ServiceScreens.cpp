@@ -20,6 +20,7 @@ SceneObject& KeptScreen(std::string name) {
 Image& BuildBanner(SceneObject& screen) {
     Image& strip = Kit::Picture(screen, {}, StageLayout::kBanner);
     strip.GetObject().name = "Banner";
+    strip.blocksPointer = true;
     Image& mark = Kit::Well(strip, "Mark", Place::Left(40, 0, 108, 72), Theme::kGold);
     Kit::Label(mark, "AD", Place::Fill(8), {.size = Theme::kSmallText});
     Kit::Label(strip, "Banner placeholder", Place::Fill(170, 20, 170, 20), {.color = Theme::kSoftInk});
@@ -30,7 +31,7 @@ Image& BuildBanner(SceneObject& screen) {
 void BuildFullScreen(SceneObject& screen, LocalMediation& mediation) {
     Image& cover = Kit::Picture(screen, {}, Place::Fill(), Theme::kInk);
     cover.GetObject().name = "Advertisement";
-    cover.takesTouches = true;
+    cover.blocksPointer = true;
 
     Image& card = Kit::Card(cover, "Placeholder", Place::Center(0, 120, 880, 940));
     Kit::Picture(card, Art::Rays(), Place::Top(0, 20, 560, 560), Theme::kPurple.WithAlpha(0.3f));
@@ -54,12 +55,13 @@ void BuildFullScreen(SceneObject& screen, LocalMediation& mediation) {
 }  // namespace
 
 void BuildConsentLayer(LocalConsent& consent) {
-    const auto popUp =
-        Kit::PopUp(Kit::Screen("ConsentScreen", kOverTheGame), "ConsentLayer", "YOUR PRIVACY",
-                   {.tone = Tone::Blue, .hero = Art::Medal("verified_user", Theme::kBlue), .height = 1060, .width = 920});
+    const auto popUp = Kit::PopUp(
+        Kit::Screen("ConsentScreen", kOverTheGame), "ConsentLayer", "YOUR PRIVACY",
+        {.tone = Tone::Blue, .hero = Art::Medal("verified_user", Theme::kBlue), .height = 1060, .width = 920});
     Kit::Label(popUp.card, "May the game keep a record of how it is played?", Place::TopBand(Kit::kBelowHero, 130, 70),
                {.size = Theme::kButtonText, .wrap = true});
-    Kit::Label(popUp.card, "The record is a file on this device and is never sent anywhere. The game is the same either way.",
+    Kit::Label(popUp.card,
+               "The record is a file on this device and is never sent anywhere. The game is the same either way.",
                Place::TopBand(650, 160, 80), {.size = Theme::kSmallText + 4, .color = Theme::kSoftInk, .wrap = true});
 
     // The same size and colour, so that neither answer is the easier one.
