@@ -64,10 +64,6 @@ void RemoveEach(auto& list, const std::vector<int>& indexes) {
     }
 }
 
-int CurrentStage() {
-    return SceneController::CurrentStage();
-}
-
 void Send(std::string_view event) {
     AnalyticsManager::Instance()->Event(event);
 }
@@ -133,7 +129,7 @@ std::optional<std::vector<int>> SaveManager::GetBallDatalist(int stage) const {
 }
 
 bool SaveManager::SetMaxBallLevel(int level) {
-    int& best = Grown(gameSave.currentBallLevels, CurrentStage());
+    int& best = Grown(gameSave.currentBallLevels, SceneController::CurrentStage());
     if (best >= level) {
         return false;
     }
@@ -142,11 +138,11 @@ bool SaveManager::SetMaxBallLevel(int level) {
 }
 
 int SaveManager::GetMaxBallLevel() {
-    return Grown(gameSave.currentBallLevels, CurrentStage());
+    return Grown(gameSave.currentBallLevels, SceneController::CurrentStage());
 }
 
 void SaveManager::ControlMaxBallCount() {
-    const std::optional<std::vector<int>> balls = GetBallDatalist(CurrentStage());
+    const std::optional<std::vector<int>> balls = GetBallDatalist(SceneController::CurrentStage());
     const int count = balls ? static_cast<int>(balls->size()) : 0;
     if (GetCurrentLevelsMaxBallCount() < count) {
         SetMaxCount(count);
@@ -154,12 +150,12 @@ void SaveManager::ControlMaxBallCount() {
 }
 
 int SaveManager::GetCurrentLevelsMaxBallCount() {
-    return Grown(gameSave.maxBallCount, CurrentStage());
+    return Grown(gameSave.maxBallCount, SceneController::CurrentStage());
 }
 
 void SaveManager::SetMaxCount(int count) {
-    Grown(gameSave.maxBallCount, CurrentStage()) = count;
-    Send(fmt::format("InGame:MaxBallCount:{}:{}", CurrentStage(), count));
+    Grown(gameSave.maxBallCount, SceneController::CurrentStage()) = count;
+    Send(fmt::format("InGame:MaxBallCount:{}:{}", SceneController::CurrentStage(), count));
 }
 
 void SaveManager::CheckMaxBallCountList(int stage) {
@@ -189,10 +185,10 @@ void SaveManager::AddUpgradeMade(UpgradeType type) {
     gameSave.upgradesMade.push_back(type);
     const std::size_t count = gameSave.upgradesMade.size();
     if (count == 1) {
-        SendWhileOnboarding(fmt::format("1stUpgradeName:{}", EnumName(type)));
-        SendWhileOnboarding("1stUpgradeTime");
+        SendWhileOnboarding(fmt::format("OnBoarding:1stUpgradeName:{}", EnumName(type)));
+        SendWhileOnboarding("OnBoarding:1stUpgradeTime");
     } else if (count % 5 == 0 && count <= 20) {
-        SendWhileOnboarding(fmt::format("{}thUpgradeName", count));
+        SendWhileOnboarding(fmt::format("OnBoarding:{}thUpgradeName", count));
     }
 }
 
@@ -231,7 +227,7 @@ bool SaveManager::GetLevelOpened(int stage) const {
 
 void SaveManager::SetUnlockedSceneIndex(int index) {
     if (gameSave.unlockedScene < index) {
-        Send(fmt::format("Stages:{}:Complete", CurrentStage()));
+        Send(fmt::format("Stages:{}:Complete", SceneController::CurrentStage()));
         Raise<NewLevelAchieved>(index);
         gameSave.unlockedScene = index;
     }
@@ -334,16 +330,16 @@ bool SaveManager::IsPatternUnlocked(PatternType type) const {
 }
 
 void SaveManager::SetPatternIndex(int index) {
-    Grown(gameSave.levelPatternIndex, CurrentStage()) = index;
+    Grown(gameSave.levelPatternIndex, SceneController::CurrentStage()) = index;
 }
 
 int SaveManager::GetPatternIndex() {
-    return Grown(gameSave.levelPatternIndex, CurrentStage());
+    return Grown(gameSave.levelPatternIndex, SceneController::CurrentStage());
 }
 
 void SaveManager::IncreasePatternChanged() {
     if (++gameSave.patternChangedCount == 1) {
-        SendWhileOnboarding("1stPatternReveal");
+        SendWhileOnboarding("OnBoarding:1stPatternReveal");
     }
 }
 
@@ -359,12 +355,12 @@ bool SaveManager::IsBallVisualAchieved(int index) const {
 
 void SaveManager::IncreaseNumberOfTheSpecialOfferUses() {
     if (++gameSave.numberOfUsesOfTheSpecialBall == 1) {
-        SendWhileOnboarding("1stSpecialClaim");
+        SendWhileOnboarding("OnBoarding:1stSpecialClaim");
     }
 }
 
 void SaveManager::AddMergeCount() {
-    constexpr std::array kMilestones{"1stMergeTime", "2ndMergeTime", "3rdMergeTime"};
+    constexpr std::array kMilestones{"OnBoarding:1stMergeTime", "OnBoarding:2ndMergeTime", "OnBoarding:3rdMergeTime"};
     if (const auto* milestone = Existing(kMilestones, gameSave.mergeCount++)) {
         SendWhileOnboarding(*milestone);
     }
@@ -372,7 +368,7 @@ void SaveManager::AddMergeCount() {
 
 void SaveManager::SendWhileOnboarding(std::string_view milestone) const {
     if (gameSave.onboarding) {
-        Send(fmt::format("OnBoarding:{}", milestone));
+        Send(milestone);
     }
 }
 
