@@ -1,11 +1,16 @@
 #include "scenes/CallbackOrder.h"
 
-#include "engine/core/CallbackOrder.h"
-#include "engine/core/Shared.h"
-#include "sdk/core/VortanInitializer.h"
-#include "template/GameManager.h"
 #include "economy/income/IncomeController.h"
 #include "economy/offline/OfflineIncomeManager.h"
+#include "engine/core/CallbackOrder.h"
+#include "engine/core/Shared.h"
+#include "playfield/balls/BallMovementController.h"
+#include "playfield/balls/BallMovementStarter.h"
+#include "playfield/looks/BallGlide.h"
+#include "playfield/speed/SpeedManager.h"
+#include "playfield/springs/SpringStageController.h"
+#include "sdk/core/VortanInitializer.h"
+#include "template/GameManager.h"
 
 using namespace engine;
 
@@ -20,6 +25,10 @@ void OrderCreation(CallbackOrder& order) {
 void OrderEnabling(CallbackOrder& order) {
     // Whatever is priced in income needs the multiplier, from the moment that the board is built.
     order.Enable<IncomeController>(-30);
+    // The same goes for the speed.
+    order.Enable<SpeedManager>(-30);
+    // Quests and buttons count the balls.
+    order.Enable<SpringStageController>(-20);
 }
 
 void OrderStarts(CallbackOrder& order) {
@@ -31,7 +40,13 @@ void OrderStarts(CallbackOrder& order) {
     order.Start<Zelo::Vortan::Runtime::Core::VortanInitializer>(-1);
 }
 
-void OrderFrames([[maybe_unused]] CallbackOrder& order) {}
+void OrderFrames(CallbackOrder& order) {
+    // The balls follow this frame's clock, and the springs are squashed by where the balls are now.
+    order.Frame<BallMovementStarter>(-20);
+    order.Frame<BallMovementController>(-10);
+    // A trail follows the model, which must be in its place first.
+    order.Frame<BallGlide>(-10);
+}
 
 }  // namespace
 

@@ -4,10 +4,11 @@
 #include "scenes/CallbackOrder.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/boot/TitleScreen.h"
-#include "scenes/workbench/Workbench.h"
+#include "scenes/playfield/PlayfieldContent.h"
+#include "scenes/stage/StageContext.h"
 #include "scenes/stage/StageScene.h"
 #include "scenes/stage/StageTables.h"
-#include "scenes/stage/StageContext.h"
+#include "scenes/workbench/Workbench.h"
 
 using namespace engine;
 
@@ -15,6 +16,7 @@ namespace {
 
 // Each of these reads its file when it is made, so that a bad value stops the start and not a later scene.
 void LoadContent() {
+    Shared<PlayfieldContent>();
     Shared<StageTables>();
 }
 

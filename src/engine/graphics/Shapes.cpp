@@ -108,6 +108,13 @@ std::vector<Vector2> Mitres(const std::vector<Corner>& corners) {
     return mitres;
 }
 
+// Where a corner of a profile lies when it is carried to a corner of an outline.
+MeshVertex Swept(const Corner& onOutline, Vector2 mitre, const Corner& onProfile) {
+    const Vector2 flat = onOutline.point + mitre * onProfile.point.x;
+    const Vector2 out = onOutline.normal * onProfile.normal.x;
+    return {{flat.x, onProfile.point.y, flat.y}, {out.x, onProfile.normal.y, out.y}};
+}
+
 std::vector<Vector2> Anticlockwise(std::span<const Vector2> outline) {
     std::vector<Vector2> points(outline.begin(), outline.end());
     float area = 0;
@@ -281,11 +288,16 @@ Mesh Extrude(std::span<const Vector2> outline, float height, float bevel) {
         if (ring == 0 || ring > rim.size()) {
             return MeshVertex{{middle.x, ring == 0 ? -height : 0, middle.y}, ring == 0 ? -kUp : kUp};
         }
-        const auto& [point, normal] = rim[ring - 1];
-        const Vector2 flat = corners[side].point + mitres[side] * point.x;
-        const Vector2 out = corners[side].normal * normal.x;
-        return MeshVertex{{flat.x, point.y, flat.y}, {out.x, normal.y, out.y}};
+        return Swept(corners[side], mitres[side], rim[ring - 1]);
     });
+}
+
+Mesh Sweep(std::span<const Vector2> outline, std::span<const Vector2> profile) {
+    const std::vector<Corner> corners = Corners(Anticlockwise(outline), true);
+    const std::vector<Vector2> mitres = Mitres(corners);
+    const std::vector<Corner> section = Corners(profile, false);
+    return Rings(section.size(), static_cast<int>(corners.size()),
+                 [&](std::size_t ring, int side) { return Swept(corners[side], mitres[side], section[ring]); });
 }
 
 Mesh Tube(std::span<const Vector3> path, float radius, int sides, bool closed) {

@@ -29,6 +29,8 @@ Mesh Lathe(std::span<const Vector2> profile, int sides = 24);
 // A slab from y = -height up to y = 0, with its upper rim rounded by `bevel`. The outline is (x, z) points in either
 // direction, all of which can be seen from their middle, as in a star.
 Mesh Extrude(std::span<const Vector2> outline, float height, float bevel = 0);
+// Like Lathe, but round an outline such as Extrude takes; the profile's points are (distance outside the outline, y).
+Mesh Sweep(std::span<const Vector2> outline, std::span<const Vector2> profile);
 // A closed tube joins its last point to its first; an open one has open ends.
 Mesh Tube(std::span<const Vector3> path, float radius, int sides = 8, bool closed = false);
 

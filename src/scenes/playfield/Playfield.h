@@ -1,4 +1,4 @@
-// Builds everything 3D in a stage, and the managers that run it. The board itself is made when the game has loaded.
+// Builds everything 3D in a stage, and the managers that run it.
 #pragma once
 
 #include <functional>

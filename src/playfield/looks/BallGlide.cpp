@@ -1,0 +1,32 @@
+#include "playfield/looks/BallGlide.h"
+
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "playfield/balls/BallMovementController.h"
+#include "playfield/springs/Spring.h"
+
+using namespace engine;
+
+void BallGlide::OnEnable() {
+    lane = nullptr;
+    shownAt = birthplace;
+    body->SetLocalScale(Vector3(0.2f));
+    Tweens::Scale(*body, Vector3(1), seconds).SetEase(Ease::OutBack);
+}
+
+void BallGlide::OnLateUpdate() {
+    const Vector3 position = GetTransform().Position();
+    if (movement->firstSpring != lane || (movement->move && !wasMoving)) {
+        jump = shownAt - position;
+        progress = 0;
+    }
+    lane = movement->firstSpring;
+    wasMoving = movement->move;
+    if (progress >= 1) {
+        shownAt = position;
+        return;
+    }
+    progress += Time::Delta() / seconds;
+    shownAt = position + jump * (1 - Eased(Ease::InOutSine, progress));
+    body->SetPosition(shownAt);
+}

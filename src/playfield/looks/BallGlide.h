@@ -1,0 +1,29 @@
+// A ball jumps when it is born, moves to another couple or takes up its run again. Its model does not: it glides after
+// the ball. Only the picture is touched, never where the ball really is.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class BallMovementController;
+class Spring;
+
+class BallGlide : public engine::Component {
+public:
+    engine::Ref<BallMovementController> movement;
+    // The child of the ball that holds its model.
+    engine::Ref<engine::Transform> body;
+    // Where a new ball is first seen. It swells to its size from there.
+    engine::Vector3 birthplace{0};
+    float seconds = 0.6f;
+
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+private:
+    engine::Ref<Spring> lane;
+    bool wasMoving = false;
+    engine::Vector3 shownAt{0};
+    engine::Vector3 jump{0};
+    // From 0 at the jump to 1 when the model has caught up.
+    float progress = 1;
+};
