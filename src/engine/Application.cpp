@@ -4,6 +4,7 @@
 #include "engine/canvas/Canvases.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/input/InputState.h"
+#include "engine/physics/Physics.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/system/DisplayDevice.h"
 #include "engine/system/Host.h"
@@ -53,6 +54,10 @@ void Application::DrawTo(RenderDevice& renderer) {
 void Application::ReadInput() {
     Shared<InputState>().BeginFrame();
     Canvases::DispatchPointers();
+}
+
+void Application::StepBodies() {
+    Physics::Step();
 }
 
 void Application::Draw() {

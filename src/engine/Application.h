@@ -55,6 +55,7 @@ public:
 
 private:
     void ReadInput() override;
+    void StepBodies() override;
     void Draw() override;
     void DrawDisplay(RenderDevice& renderer, int display, glm::ivec2 size);
 

@@ -50,7 +50,14 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
     wantedRotation = rotation;
 }
 
-void Rigidbody::OnEnable() { id = Shared<PhysicsWorld>().Add(*this); }
+void Rigidbody::UpdateTransform() {
+    FollowTransform();
+    Show(pose);
+}
+
+void Rigidbody::OnEnable() {
+    id = Shared<PhysicsWorld>().Add(*this);
+}
 
 void Rigidbody::OnUpdate() {
     if (interpolate) {

@@ -39,6 +39,8 @@ public:
     // Moves the body in the next step. The last request holds, and placing the transform meanwhile withdraws it.
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);
+    // Brings the transform to the body without waiting for a step.
+    void UpdateTransform();
 
     void OnEnable() override;
     void OnUpdate() override;

@@ -164,7 +164,7 @@ void AddFountain(SceneObject& root) {
 
 }  // namespace
 
-void BuildModelExhibit() {
+SceneObject& BuildModelExhibit() {
     BuildCamera();
     SceneObject& root = SceneObject::Create("Models");
     AddTable(root);
@@ -172,4 +172,5 @@ void BuildModelExhibit() {
     AddShapes(root);
     AddFinishes(root);
     AddFountain(root);
+    return root;
 }

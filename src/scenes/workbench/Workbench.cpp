@@ -1,6 +1,7 @@
 #include "scenes/workbench/Workbench.h"
 
 #include "engine/audio/AudioListener.h"
+#include "scenes/workbench/LibraryExhibits.h"
 #include "scenes/workbench/ModelExhibit.h"
 #include "scenes/workbench/WorkbenchControls.h"
 
@@ -8,6 +9,6 @@ using namespace engine;
 
 void BuildWorkbench() {
     SceneObject::Create("Listener").AddComponent<AudioListener>();
-    BuildModelExhibit();
+    BuildLibraryExhibits(BuildModelExhibit());
     BuildWorkbenchControls();
 }
