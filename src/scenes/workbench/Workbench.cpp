@@ -1,6 +1,7 @@
 #include "scenes/workbench/Workbench.h"
 
 #include "engine/audio/AudioListener.h"
+#include "scenes/workbench/AdExhibit.h"
 #include "scenes/workbench/LibraryExhibits.h"
 #include "scenes/workbench/ModelExhibit.h"
 #include "scenes/workbench/WorkbenchControls.h"
@@ -11,4 +12,5 @@ void BuildWorkbench() {
     SceneObject::Create("Listener").AddComponent<AudioListener>();
     BuildLibraryExhibits(BuildModelExhibit());
     BuildWorkbenchControls();
+    BuildAdExhibit();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// A button that shows and hides the SDK's demo screen.
+void BuildAdExhibit();
