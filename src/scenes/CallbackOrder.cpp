@@ -4,6 +4,8 @@
 #include "economy/offline/OfflineIncomeManager.h"
 #include "engine/core/CallbackOrder.h"
 #include "engine/core/Shared.h"
+#include "offers/cycle/RewardedTimer.h"
+#include "offers/remote/RemoteConfig.h"
 #include "playfield/balls/BallMovementController.h"
 #include "playfield/balls/BallMovementStarter.h"
 #include "playfield/looks/BallGlide.h"
@@ -19,6 +21,8 @@ namespace {
 void OrderCreation(CallbackOrder& order) {
     // Everything else may reach for a manager as soon as it is created.
     order.Create<Tolva::AnySingleton>(-20);
+    // It rewrites the managers' tables before anything has read them.
+    order.Create<RemoteConfig>(-10);
 }
 
 // This is the order in which the listeners hear that loading has finished.
@@ -32,6 +36,8 @@ void OrderEnabling(CallbackOrder& order) {
 }
 
 void OrderStarts(CallbackOrder& order) {
+    // It begins to listen for the end of loading, which comes within the game manager's start.
+    order.Start<RewardedTimer>(-20);
     // It reads the save, which the other starts count on.
     order.Start<GameManager>(-10);
     // Its pop-up hides other panels, which have to start first.

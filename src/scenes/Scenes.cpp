@@ -4,6 +4,8 @@
 #include "scenes/CallbackOrder.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/boot/TitleScreen.h"
+#include "scenes/offers/OfferContent.h"
+#include "scenes/offers/RemoteAssets.h"
 #include "scenes/playfield/PlayfieldContent.h"
 #include "scenes/stage/StageContext.h"
 #include "scenes/stage/StageScene.h"
@@ -18,6 +20,8 @@ namespace {
 void LoadContent() {
     Shared<PlayfieldContent>();
     Shared<StageTables>();
+    Shared<OfferContent>();
+    Shared<RemoteAssets>();
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectTemplate.h"
 #include "offers/balls/BallSpriteInfo.h"
 
 class ExtraBallRewardedManager;
 
-// Puts a model without shadow or trail in the place of `icon`. A set that the ball has no look for changes nothing.
+// A ball's model without its shadow and its trail.
+engine::SceneObject& MakeBallIcon(const engine::ObjectTemplate& look, engine::SceneObject& parent);
+// Puts a new model in the place of `icon`. A set that the ball has no look for changes nothing.
 void ReplaceBallIcon(engine::Ref<engine::SceneObject>& icon, const BallVisualSet& looks);
 
 // Shows the ball that the extra-ball offer gives.

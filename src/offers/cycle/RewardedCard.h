@@ -5,9 +5,17 @@
 
 class RewardedCard : public engine::Component {
 public:
+    // Shown and hidden with the card, but stays behind when that flies. May be none.
+    engine::Ref<engine::SceneObject> backdrop;
+
     void ResetPosition() { GetTransform().SetLocalPosition(initPos); }
     void ResetScale() { GetTransform().SetLocalScale(initScale); }
-    void EnableCard(bool enable) { GetObject().SetActive(enable); }
+    void EnableCard(bool enable) {
+        GetObject().SetActive(enable);
+        if (backdrop) {
+            backdrop->SetActive(enable);
+        }
+    }
 
     void OnCreate() override {
         initPos = GetTransform().LocalPosition();

@@ -19,4 +19,7 @@ struct BallVisualSet {
 };
 
 // Marks the part of a look that casts its shadow.
-class BallShadowSettings : public engine::Component {};
+class BallShadowSettings : public engine::Component {
+public:
+    void OpenCloseShadow(bool open) const;
+};

@@ -41,7 +41,6 @@ public:
     void OnUpdate() override;
 
 private:
-    bool HasOwnCouple() const;
     void Run(float life, float passed);
 
     engine::Ref<Ball> rewardBall;

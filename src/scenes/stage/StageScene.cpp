@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "scenes/offers/Offers.h"
 #include "scenes/stage/MergeButton.h"
 #include "scenes/stage/OfflineIncome.h"
 #include "scenes/stage/StageCore.h"
@@ -20,4 +21,5 @@ void BuildStage(const PlayfieldOptions& options) {
     BuildMergeButton(stage);
     BuildStageProgress(stage);
     BuildOfflineIncome(stage);
+    BuildOffers(stage, playfield);
 }

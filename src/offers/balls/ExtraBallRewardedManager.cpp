@@ -1,0 +1,7 @@
+#include "offers/balls/ExtraBallRewardedManager.h"
+
+#include "playfield/springs/SpringStageController.h"
+
+void ExtraBallRewardedManager::GetExtraBall() const {
+    SpringStageController::Instance()->EnableNewSprings(ballType, {}, true);
+}
