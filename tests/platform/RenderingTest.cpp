@@ -139,15 +139,14 @@ TEST_F(Rendering, ModelsInACanvasKeepTheirPlaceInItsOrderAndItsClip) {
     EXPECT_THAT(shot.GetPixel(30, 50), Looks(kBlue));
 }
 
-TEST_F(Rendering, AGlyphIsFilledInsideItsEdgeAndOutlinedBeyondIt) {
+TEST_F(Rendering, AGlyphIsFilledInsideItsEdge) {
     const auto field = Texture::Paint(32, 1, [](Vector2 uv) { return kWhite.WithAlpha(uv.x); });
     canvas.SetTexture(field.get());
-    Fill({{0, 0}, {100, 100}}, kRed, {.outlineColor = Pixel::From(kGreen), .glyphEdge = 0.5f, .outlineWidth = 0.2f});
+    Fill({{0, 0}, {100, 100}}, kRed, {.glyphEdge = 0.5f});
 
     const Texture shot = Shot();
     EXPECT_THAT(shot.GetPixel(52, 50), Looks(kRed));
-    EXPECT_THAT(shot.GetPixel(47, 50), Looks(kGreen));
-    EXPECT_THAT(shot.GetPixel(27, 50), Looks(kBlack));
+    EXPECT_THAT(shot.GetPixel(47, 50), Looks(kBlack));
 }
 
 TEST_F(Rendering, AnEditedTextureIsDrawnAsItNowIs) {

@@ -20,12 +20,9 @@ struct FlatVertex {
     Vector2 uv{0};
     // A picture is multiplied by this; a glyph is filled with it.
     Pixel color{255, 255, 255, 255};
-    Pixel outlineColor;
     // 0 for a picture. Otherwise the texture's alpha is a distance field that rises toward the inside, and the
     // glyph is filled where it exceeds this value (0.5 is the true contour; less is bolder).
     float glyphEdge = 0;
-    // How far the outline reaches below `glyphEdge`, in the field's units.
-    float outlineWidth = 0;
 };
 
 inline constexpr Rect kNoClip{Vector2(-1e6f), Vector2(1e6f)};

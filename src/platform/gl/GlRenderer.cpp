@@ -33,6 +33,10 @@ void UseDepthSlice(float from, float to, std::size_t index, std::size_t count) {
     glDepthRangef(edge(index + 1), edge(index));
 }
 
+bool HasMeshes(const View& view) {
+    return std::ranges::any_of(view.meshes, [](const MeshBatch& batch) { return !batch.instances.empty(); });
+}
+
 void SetClip(const Rect& clip) {
     Switch(GL_SCISSOR_TEST, clip != kNoClip);
     const glm::ivec2 corner(glm::round(glm::clamp(clip.min, Vector2(0), kNoClip.max)));
@@ -69,7 +73,6 @@ public:
             DrawView(picture.cameras[i]);
         }
         DrawCanvas(picture);
-        target.End();
     }
 
     GlTarget target;
@@ -148,12 +151,28 @@ private:
         }
     }
 
+    // The canvas smooths its own edges and is far cheaper on plain pixels, so only what lies behind its last mesh is
+    // multisampled.
     void DrawCanvas(const Picture& picture) {
+        const std::span<const DrawList::Batch> batches = picture.canvas->Batches();
+        std::size_t sampled = 0;
+        std::size_t models = 0;
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            if (batches[i].models && HasMeshes(picture.canvasModels[models++])) {
+                sampled = i + 1;
+            }
+        }
+        std::size_t modelsDrawn = 0;
+        DrawCanvasBatches(picture, batches.first(sampled), modelsDrawn);
+        target.Resolve();
+        DrawCanvasBatches(picture, batches.subspan(sampled), modelsDrawn);
+    }
+
+    void DrawCanvasBatches(const Picture& picture, std::span<const DrawList::Batch> batches, std::size_t& modelsDrawn) {
         const Matrix4 toClip =
             glm::ortho(0.0f, static_cast<float>(picture.width), 0.0f, static_cast<float>(picture.height));
-        std::size_t modelsDrawn = 0;
         bool isBound = false;
-        for (const DrawList::Batch& batch : picture.canvas->Batches()) {
+        for (const DrawList::Batch& batch : batches) {
             SetClip(batch.clip);
             if (batch.models) {
                 UseDepthSlice(0, 0.5f, modelsDrawn, picture.canvasModels.size());

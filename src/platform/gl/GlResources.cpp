@@ -10,8 +10,7 @@ GlResources::FlatGeometry::FlatGeometry() {
                          {{3, GL_FLOAT, offsetof(FlatVertex, position)},
                           {2, GL_FLOAT, offsetof(FlatVertex, uv)},
                           {4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, color)},
-                          {4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, outlineColor)},
-                          {2, GL_FLOAT, offsetof(FlatVertex, glyphEdge)}});
+                          {1, GL_FLOAT, offsetof(FlatVertex, glyphEdge)}});
 }
 
 void GlResources::DropUnused() {

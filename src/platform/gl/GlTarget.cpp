@@ -28,7 +28,7 @@ void GlTarget::Begin(int newWidth, int newHeight) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlTarget::End() const {
+void GlTarget::Resolve() const {
     Copy(sampled.Name(), finished.Name());
 }
 

@@ -10,8 +10,8 @@ class GlTarget {
 public:
     // Binds the surface, at that size, and clears it.
     void Begin(int newWidth, int newHeight);
-    // Merges the samples into the finished picture.
-    void End() const;
+    // Merges the samples into the finished picture. What is drawn afterwards goes straight onto that, with no depth.
+    void Resolve() const;
 
     void CopyToWindow() const;
     engine::Texture ReadPixels() const;
