@@ -16,6 +16,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/stage/StageScene.h"
+#include "template/events/Events.h"
 #include "template/flow/SceneController.h"
 #include "ui/widgets/ButtonClickAnimation.h"
 
@@ -63,10 +64,21 @@ SceneObject& AddSign(const StageContext& stage, std::string_view text, std::stri
     return sign.GetObject();
 }
 
+void AddPointCount(Slider& bar, LevelProgressManager& progress) {
+    Text& label = Kit::Label(bar, "", Place::Fill(), {.size = Theme::kSmallText, .color = kWhite, .outlined = true});
+    const Handler<> show{
+        label, [&label, &progress] {
+            label.SetText(fmt::format("{} / {} upgrades", progress.GetPoint(), progress.NeededPoint()));
+        }};
+    On<GameLoadFinished>().AddListener(show);
+    progress.ProgressChanged.Add(show);
+}
+
 void BuildProgressBar(const StageContext& stage, SceneObject& nextButton) {
     auto& bar = stage.AddManager<LevelProgressBarManager>("LevelProgressBarManager");
     bar.levelProgressManager = FindFirst<LevelProgressManager>();
     bar.progressSlider = Kit::ProgressBar(stage.hud, "Progress", StageLayout::kProgress);
+    AddPointCount(*bar.progressSlider, *bar.levelProgressManager);
 
     SceneObject& sign = AddSign(stage, fmt::format("STAGE {} IS OPEN", stage.index + 2), "lock_open");
     sign.SetActive(false);

@@ -37,10 +37,10 @@ void AddCaptions(UpgradeButton& card, SceneObject& face, const CardKind& kind) {
     card.imageAlphas = {0.6f};
 
     const Kit::LabelStyle level{.size = 32, .color = Theme::kSoftInk, .align = TextAlign::Left};
-    card.UpgradeName = Kit::Label(face, "", Place::TopLeft(106, 20, 204, 48), {.size = 42, .align = TextAlign::Left});
+    card.UpgradeName = Kit::Label(face, "", Place::TopLeft(106, 20, 204, 48), {.size = 40, .align = TextAlign::Left});
     Kit::Label(face, "Level", Place::TopLeft(106, 64, 90, 38), level);
     card.UpgradeLevel = Kit::Label(face, "", Place::TopLeft(196, 64, 110, 38), level);
-    card.Description = Kit::Label(face, "", Place::TopBand(104, 40, 14), {.size = 31, .color = Theme::kSoftInk});
+    card.Description = Kit::Label(face, "", Place::TopBand(104, 40, 14), {.size = 29, .color = Theme::kSoftInk});
 }
 
 SceneObject& AddMaxSign(SceneObject& face) {
@@ -101,11 +101,12 @@ void BuildUpgradeCards(const StageContext& stage) {
 }
 
 void AddFreeTab(RewardedUpgradeManager& offer, SceneObject& frame, std::string name, Handler<> claim) {
-    const Kit::ButtonParts tab = Kit::Button(frame, std::move(name), "FREE", Place::TopRight(12, -38, 176, 62),
+    const Kit::ButtonParts tab = Kit::Button(frame, std::move(name), "FREE", Place::TopLeft(-6, -40, 164, 62),
                                              {.tone = Tone::Purple, .icon = Art::AdMark(), .textSize = 34});
     tab.button.Clicked.Add(std::move(claim));
     auto& transition = tab.object.AddComponent<Transition>();
     transition.hiddenScale = 0.4f;
+    transition.leaveTime = 0;
     tab.object.SetActive(false);
     offer.freeButton = tab.object;
     offer.ticketIcon = AddTicketBadge(tab.object, 56);
