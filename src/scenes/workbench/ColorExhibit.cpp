@@ -110,7 +110,7 @@ void AddFades(Image& well, HorizontalColorPicker& picker) {
 }  // namespace
 
 SceneObject& BuildColorExhibit(SceneObject& screen) {
-    const auto sheet = Kit::Sheet(screen, "Colours", "COLOURS");
+    const auto sheet = Kit::Sheet(screen, "Colours", "COLOURS", Tone::Blue, 1436);
     sheet.close.Clicked.Add({sheet.root, [&root = sheet.root] { root.SetActive(false); }});
 
     SceneObject& wheels = Kit::Group(sheet.body, "Wheels", Place::TopBand(0, 530));

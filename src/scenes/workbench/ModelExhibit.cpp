@@ -64,7 +64,7 @@ void BuildCamera() {
     auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();
     camera.fieldOfView = 40;
     camera.narrowestAspect = 9.0f / 16;
-    camera.lensShift = {0, 0.14f};
+    camera.lensShift = {0, 0.07f};
     camera.GetTransform().SetPosition({0, 16, -16});
     camera.GetTransform().LookAt(Vector3(0));
 }

@@ -27,7 +27,7 @@ namespace {
 constexpr float kTableRadius = 4.3f;
 constexpr float kRestHeight = 0.35f;
 constexpr float kLaneEnd = 1.9f;
-constexpr Vector3 kDropPoint{0, 4, 2.3f};
+constexpr Vector3 kDropPoint{0, 2.6f, -2.3f};
 
 // Circles the table with its followers behind it. A drag pushes it round; a tap sends it to that side.
 class Leader final : public Component {
@@ -140,9 +140,9 @@ Mover& AddLane(SceneObject& root, const char* name, float z, Color color) {
 }
 
 void AddMovers(SceneObject& root) {
-    AddLane<DirectLerp>(root, "StraightMover", -1.7f, Color::Hex(0xFF9F2E)).lerpTime = 8;
-    AddLane<DirectTweening>(root, "TweenMover", -0.5f, Color::Hex(0x2EC4E8)).ease = Ease::InOutSine;
-    AddLane<TwoPointLerp>(root, "ArcMover", 0.7f, Color::Hex(0xA862FA)).lerpTime = 4;
+    AddLane<DirectLerp>(root, "StraightMover", -0.5f, Color::Hex(0xFF9F2E)).lerpTime = 8;
+    AddLane<DirectTweening>(root, "TweenMover", 0.7f, Color::Hex(0x2EC4E8)).ease = Ease::InOutSine;
+    AddLane<TwoPointLerp>(root, "ArcMover", 1.9f, Color::Hex(0xA862FA)).lerpTime = 4;
 }
 
 void AddBouncer(SceneObject& root) {
@@ -152,7 +152,7 @@ void AddBouncer(SceneObject& root) {
     ball.AddComponent<Dropper>();
 
     SceneObject& hoop = AddPiece(root, "Hoop", Shapes::Torus(0.3f, 0.035f).Share(), Theme::kCoral,
-                                 {kDropPoint.x, 1.6f, kDropPoint.z}, 2);
+                                 {kDropPoint.x, 1.2f, kDropPoint.z}, 2);
     auto& zone = hoop.AddComponent<BoxCollider>();
     zone.isTrigger = true;
     zone.size = {0.4f, 0.05f, 0.4f};
