@@ -8,6 +8,7 @@
 #include "bench/AllocationCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
+#include "offers/remote/RemoteConfig.h"
 #include "platform/gl/GlRenderer.h"
 #include "playfield/balls/BallsManager.h"
 #include "playfield/patterns/PatternChanger.h"
@@ -34,7 +35,11 @@ class BusyStage {
 public:
     explicit BusyStage(std::int64_t balls) {
         const int boardStages = std::max<int>(7, std::bit_width(static_cast<std::uint64_t>(balls)));
-        Scenes::Add("Bench", [boardStages] { BuildStage({.boardStages = boardStages}); });
+        Scenes::Add("Bench", [boardStages] {
+            BuildStage({.boardStages = boardStages});
+            // It would put a board of the usual size in this one's place.
+            Destroy(FindFirst<RemoteConfig>());
+        });
         Scenes::Load("Bench");
         driver.Step(2);
         for (int ball = BallsManager::Instance()->BallCount(); ball < balls; ++ball) {

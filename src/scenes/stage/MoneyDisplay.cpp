@@ -37,7 +37,7 @@ void BuildMoneyDisplay(const StageContext& stage, EarnedMoneyAmountCalculator& c
     Image& card = Kit::Card(stage.hud, "Money", StageLayout::kMoney, 52);
 
     auto& counter = stage.AddManager<MoneyCounter>("MoneyCounter");
-    counter.moneyIcon = Kit::Picture(card, Art::Coin(), Place::Left(22, 2, 96, 96)).GetTransform();
+    counter.moneyIcon = Kit::Picture(card, Art::Coin(), Place::Left(20, 2, 88, 88)).GetTransform();
     counter.moneyText = Kit::Label(card, "0", Place::Fill(126, 10, 22, 62), {.size = 80});
     // It beats on nearly every bounce, so it has to be gentle.
     counter.scaleConstantForAnimation = 1.12f;

@@ -1,6 +1,7 @@
 #include "scenes/stage/MoneyText.h"
 
 #include <array>
+#include <cmath>
 
 #include "economy/income/BillboardSprite.h"
 #include "economy/income/EarnMoneyAnimation.h"
@@ -15,9 +16,10 @@ using namespace engine;
 
 namespace {
 
-// Both are shares of the board's radius.
+// These are shares of the board's radius.
 constexpr float kRise = 0.24f;
-constexpr float kElbowRoom = 0.4f;
+constexpr float kElbowRoom = 0.34f;
+constexpr float kRoomPerDigit = 0.05f;
 
 struct MoneyTextKind {
     PoolType type;
@@ -67,7 +69,8 @@ public:
         const float radius = SpringStageController::Instance()->CurrentStageDistance();
         GetTransform().SetLocalScale(Vector3(radius));
         moneyTextController->movementTarget = kUp * (kRise * radius);
-        crowd->Admit(*this, kElbowRoom * radius);
+        const float digits = std::log10(1 + earnAmount);
+        crowd->Admit(*this, (kElbowRoom + kRoomPerDigit * digits) * radius);
     }
 };
 
