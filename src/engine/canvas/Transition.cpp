@@ -23,7 +23,7 @@ bool Transition::IsLeaving() const {
 void Transition::Restyle(Appearance& appearance) const {
     const float presence = Presence();
     const float arrived = shown ? Overshooting(presence) : presence;
-    appearance.fade *= shown ? Clamp01(2.5f * presence) : presence;
+    appearance.fade *= shown ? Clamp01(4 * presence) : presence;
     appearance.shift += hiddenOffset * Vector2(GetTransform().WorldScale()) * (1 - arrived);
     appearance.ZoomAround(GetRect().ScreenRect().Center(), LerpUnclamped(hiddenScale, 1.0f, arrived));
 }

@@ -84,11 +84,24 @@ private:
                     *softDisc, {style.shadowColor.WithAlpha(style.shadowColor.a * alpha)}, true);
     }
 
+    // Reaches under the face as little as it can, since the overlap shows while the box fades.
     void PaintLip(Painter& painter, const Rect& area, float radius, Color color) const {
-        if (style.lip > 0) {
-            const Painter::Cut belowTheFace(painter, area.min + Vector2(0, style.lip + radius), {0, -1});
-            PaintRounded(painter, area, radius, *disc, {style.lipColor * color, kContour});
+        if (style.lip <= 0) {
+            return;
         }
+        const Ink ink{style.lipColor * color, kContour};
+        const float top = area.min.y + style.lip + painter.Fringe();
+        const Vector2 left(area.min.x + radius, top);
+        const Vector2 right(area.max.x - radius, top);
+        for (const auto& [joint, outward] : {std::pair(left, -1.0f), std::pair(right, 1.0f)}) {
+            const Painter::Cut corner(painter, joint, {outward, 0});
+            const Painter::Cut belowTheChord(painter, joint, {outward, -1});
+            PaintRounded(painter, area, radius, *disc, ink);
+        }
+        const Painter::Cut fromLeft(painter, left, {1, 0});
+        const Painter::Cut toRight(painter, right, {-1, 0});
+        const Painter::Cut belowTheFace(painter, left, {0, -1});
+        PaintRounded(painter, area, radius, *disc, ink);
     }
 
     void PaintBorder(Painter& painter, const Rect& face, float radius, Color color) const {

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float kFringePixels = 1.25f;
+// A cut along the edge of a quad must not leave triangles that are too thin to see.
+constexpr float kSliver = 1e-3f;
 constexpr float kLeastVisibleAlpha = 0.004f;
 
 }  // namespace
@@ -57,10 +59,10 @@ Painter::Polygon Painter::Kept(const Polygon& polygon, const HalfPlane& side) {
         const Corner& to = polygon[(i + 1) % polygon.size()];
         const float fromDepth = glm::dot(from.position - side.point, side.normal);
         const float toDepth = glm::dot(to.position - side.point, side.normal);
-        if (fromDepth > 0) {
+        if (fromDepth > kSliver) {
             kept.push_back(from);
         }
-        if ((fromDepth > 0) != (toDepth > 0)) {
+        if ((fromDepth > kSliver) != (toDepth > kSliver)) {
             const float t = fromDepth / (fromDepth - toDepth);
             kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t)});
         }

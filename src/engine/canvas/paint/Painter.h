@@ -64,7 +64,7 @@ private:
         Vector2 normal{0};
     };
 
-    static constexpr std::size_t kMostCuts = 4;
+    static constexpr std::size_t kMostCuts = 5;
     static constexpr std::size_t kMostCorners = 12;
     using Polygon = boost::container::static_vector<Corner, kMostCorners>;
 
