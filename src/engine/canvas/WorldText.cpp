@@ -4,6 +4,17 @@
 #include "engine/graphics/Picture.h"
 
 namespace engine {
+namespace {
+
+// The middle nearest to `middle` for which the line that reaches `half` to either side is in view.
+Vector3 PulledIntoView(const View& view, Vector3 middle, Vector3 half) {
+    const Vector4 clip = view.worldToClip * Vector4(middle, 1);
+    const float reach = (view.worldToClip * Vector4(half, 0)).x;
+    const float beyond = std::abs(clip.x) + reach - clip.w;
+    return beyond > 0 && reach > 0 ? middle - half * std::copysign(beyond / reach, clip.x) : middle;
+}
+
+}  // namespace
 
 void WorldText::Draw(View& view) const {
     // The distance is not known here, so the room for a smooth edge suits the smallest text that can be read.
@@ -12,11 +23,15 @@ void WorldText::Draw(View& view) const {
         return;
     }
     const Matrix4& world = GetTransform().WorldMatrix();
-    const Vector3 origin(world[3]);
+    Vector3 origin(world[3]);
     const Vector3 right = size * (staysUpright ? view.right * glm::length(world[0]) : Vector3(world[0]));
     const Vector3 up = size * (staysUpright ? view.up * glm::length(world[1]) : Vector3(world[1]));
 
     layout.Arrange({.size = 1}, {});
+    if (staysInView) {
+        constexpr float kMargin = 0.35f;
+        origin = PulledIntoView(view, origin, right * (kMargin - layout.Start().x));
+    }
     Lettering{color, outline, outlineColor, kFringe}.ForEachQuad(layout, [&](const LetterQuad& quad) {
         const auto corner = [&](float x, float y) {
             const Vector2 place = glm::mix(quad.area.min, quad.area.max, Vector2(x, y));

@@ -17,6 +17,8 @@ public:
     Color outlineColor = kBlack;
     // Otherwise it lies in the object's own x and y, and is read looking along its z.
     bool staysUpright = true;
+    // An upright text slides inward, where it would otherwise be cut off by a side of the display.
+    bool staysInView = false;
 
     const std::string& GetText() const { return layout.Source(); }
     void SetText(std::string_view text) { layout.SetSource(text); }

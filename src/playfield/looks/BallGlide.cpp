@@ -11,11 +11,14 @@ void BallGlide::OnEnable() {
     lane = nullptr;
     shownAt = birthplace;
     body->SetLocalScale(Vector3(0.2f));
-    Tweens::Scale(*body, Vector3(1), seconds).SetEase(Ease::OutBack);
 }
 
 void BallGlide::OnLateUpdate() {
     const Vector3 position = GetTransform().Position();
+    if (!lane || movement->move != wasMoving) {
+        Tweens::Kill(*body);
+        Tweens::Scale(*body, Vector3(movement->move ? 1 : mergingSize), seconds).SetEase(Ease::OutBack);
+    }
     if (movement->firstSpring != lane || (movement->move && !wasMoving)) {
         jump = shownAt - position;
         progress = 0;

@@ -14,6 +14,8 @@ public:
     engine::Ref<engine::Transform> body;
     // Where a new ball is first seen. It swells to its size from there.
     engine::Vector3 birthplace{0};
+    // Balls that are taken off their path for a merge swell, to stand out from the rest.
+    float mergingSize = 1.7f;
     float seconds = 0.6f;
 
     void OnEnable() override;

@@ -10,6 +10,7 @@
 #include "playfield/springs/SpringManager.h"
 #include "playfield/springs/SpringStageController.h"
 #include "scenes/playfield/Boards.h"
+#include "scenes/playfield/FigureThread.h"
 
 using namespace engine;
 
@@ -48,7 +49,10 @@ constexpr std::array<Band, 8> kBands{{
 
 MeshPtr FloorMesh(const BoardShape& shape) {
     Mesh mesh;
-    const auto add = [&mesh](Vector2 point, Color paint) {
+    // The rings are round at the centre, and take on the outline further out.
+    const auto add = [&mesh, radius = Shared<PlayfieldContent>().boardRadii.back()](Vector2 edge, float share,
+                                                                                    Color paint) {
+        const Vector2 point = Lerp(Normalized(edge) * radius, edge, InverseLerp(0.2f, 0.7f, share)) * share;
         mesh.vertices.push_back({.position = {point.x, 0, point.y}, .paint = Pixel::From(paint)});
     };
     for (const Band& band : kBands) {
@@ -56,8 +60,8 @@ MeshPtr FloorMesh(const BoardShape& shape) {
             const bool bare = band.rayed && (side + 3) / 6 % 2 == 1;
             const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
             for (const Vector2 edge : {OutlineAt(shape, side), OutlineAt(shape, side + 1)}) {
-                add(edge * band.inner, bare ? kTransparent : band.innerPaint);
-                add(edge * band.outer, bare ? kTransparent : band.outerPaint);
+                add(edge, band.inner, bare ? kTransparent : band.innerPaint);
+                add(edge, band.outer, bare ? kTransparent : band.outerPaint);
             }
             mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 3, first, first + 3, first + 2});
         }
@@ -83,7 +87,7 @@ MeshPtr BodyMesh(std::span<const Vector2> outline) {
     constexpr float kOut = kWallWidth;
     constexpr std::array<Vector2, 4> kTrim{{{kOut - 0.3f, -0.95f}, {kOut, -0.8f}, {kOut, -0.5f}, {kOut - 0.3f, -0.3f}}};
     constexpr std::array<Vector2, 4> kBowl{
-        {{kOut - 1.1f, -3.3f}, {kOut - 0.5f, -2.9f}, {kOut - 0.2f, -2.2f}, {kOut - 0.15f, -0.9f}}};
+        {{kOut - 1.1f, -2.9f}, {kOut - 0.5f, -2.6f}, {kOut - 0.2f, -2.0f}, {kOut - 0.15f, -0.9f}}};
     Mesh body = Shapes::Sweep(outline, kBowl).Add(Shapes::Sweep(outline, kTrim).Paint(kWhite));
     body.litByVertex = true;
     return body.Share();
@@ -94,6 +98,8 @@ MeshPtr BodyMesh(std::span<const Vector2> outline) {
 void Arena::Paint(const Palette& palette) const {
     wall->GetMaterial().color = palette.wall;
     body->GetMaterial().color = palette.body;
+    thread->threadColor = Lerp(palette.petal, palette.body, 0.3f);
+    thread->petalColor = palette.petal;
 }
 
 void Arena::OnAttach() {
@@ -103,6 +109,7 @@ void Arena::OnAttach() {
     body = AddModel(GetObject(), "Body", nullptr, {.gloss = 0.5f});
     wall->castsShadows = false;
     body->castsShadows = false;
+    thread = GetObject().AddComponent<FigureThread>();
 }
 
 void Arena::OnEnable() {
@@ -128,8 +135,8 @@ void Arena::FollowBoard() {
         TakeShape(shape);
     }
     const float scale = springStageController->CurrentStageDistancePercent();
-    const float reach = OutlineAt(shape, kSides / 4).x * scale + kWallWidth * scale / 2;
-    const float height = kWallHeight * scale + 0.75f;
+    const float reach = (OutlineAt(shape, kSides / 4).x + kWallWidth / 2) * scale - 0.2f;
+    const float height = kWallHeight * scale + kSpecialPostHeight;
     specialCouple.oppositeSprings[0]->springController->SetTransform({-reach, height, 0}, {0, 90, 0});
     specialCouple.oppositeSprings[1]->springController->SetTransform({reach, height, 0}, {0, 270, 0});
 }
@@ -142,6 +149,7 @@ void Arena::TakeShape(const BoardShape& shape) {
     floor->mesh = FloorMesh(shape);
     wall->mesh = WallMesh(outline);
     body->mesh = BodyMesh(outline);
+    thread->shape = shape;
     for (int side = 0; side < kSides; side += kSides / kLampCount) {
         const Vector2 along = Normalized(OutlineAt(shape, side + 1) - OutlineAt(shape, side - 1));
         const Vector2 place = outline[side] + Vector2(-along.y, along.x) * (kWallWidth / 2);

@@ -13,6 +13,7 @@ class MeshRenderer;
 }
 
 class BallMovementStarter;
+class FigureThread;
 class SpringStageController;
 
 class Arena : public engine::Component {
@@ -37,5 +38,6 @@ private:
     engine::Ref<engine::MeshRenderer> floor;
     engine::Ref<engine::MeshRenderer> wall;
     engine::Ref<engine::MeshRenderer> body;
+    engine::Ref<FigureThread> thread;
     std::vector<engine::Ref<engine::MeshRenderer>> lamps;
 };

@@ -25,6 +25,7 @@ constexpr std::array<PoolType, PlayfieldContent::kBallLevels> kMoneyTexts{
 template <class Movement>
 SceneObject& AddBallParts(SceneObject& object, PoolType type, Color color, Vector3 birthplace) {
     object.SetActive(false);
+    object.GetTransform().SetLocalScale(Vector3(Shared<PlayfieldContent>().SpringScale()));
     object.AddComponent<PoolObject>().poolType = type;
     auto& ball = object.AddComponent<Ball>();
     ball.ballRadius = Shared<PlayfieldContent>().ballRadius;
@@ -57,7 +58,7 @@ void BuildBall(SceneObject& object, int level, bool merges, Vector3 birthplace) 
     auto& visual = object.AddComponent<BallVisualManager>();
     visual.ballVisuals = Shared<BallLooks>().byLevel[level];
     visual.meshObject = Instantiate(visual.ballVisuals->ballVisuals.front().levelPrefab, body);
-    visual.meshObject->GetTransform().SetLocalScale(Vector3(2 * content.ballRadius));
+    visual.meshObject->GetTransform().SetLocalScale(Vector3(2 * ball.ballRadius / content.SpringScale()));
 }
 
 void BuildSpecialBall(SceneObject& object, Vector3 birthplace) {
@@ -68,7 +69,8 @@ void BuildSpecialBall(SceneObject& object, Vector3 birthplace) {
     ball.save = false;
     ball.ballRadius *= 1.35f;
     object.GetComponent<BallMoneyController>()->dollarEffect = PoolType::DollarText_6;
-    Instantiate(Shared<BallLooks>().special, body).GetTransform().SetLocalScale(Vector3(2 * ball.ballRadius));
+    SceneObject& model = Instantiate(Shared<BallLooks>().special, body);
+    model.GetTransform().SetLocalScale(Vector3(2 * ball.ballRadius / content.SpringScale()));
 }
 
 }  // namespace

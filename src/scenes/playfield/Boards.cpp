@@ -24,11 +24,11 @@ struct SpringMesh {
     MeshPtr mesh = Shapes::Spring({.length = Shared<PlayfieldContent>().springLength,
                                    .squashedLength = Shared<PlayfieldContent>().squashedLength,
                                    .coilRadius = 0.38f,
-                                   .wireRadius = 0.085f,
-                                   .turns = 5,
+                                   .wireRadius = 0.08f,
+                                   .turns = 4,
                                    .padRadius = kPadRadius,
-                                   .padThickness = 0.26f,
-                                   .wireColor = Color::Hex(0x8794C4)});
+                                   .padThickness = 0.22f,
+                                   .wireColor = Color::Hex(0x98A6D8)});
 };
 
 // A lane's number is its place round the half circle. These are in the order in which they are filled: 0, the one
@@ -58,6 +58,37 @@ ParticleSystem& AddSparks(SceneObject& spring, float distance) {
     sparks.endSize = 0.1f;
     sparks.spin = 200;
     return sparks;
+}
+
+// It begins inactive. `girths` is its thickness by the highest open stage.
+Spring& AddSpring(SceneObject& parent, float arch, std::vector<float> girths) {
+    const auto& content = Shared<PlayfieldContent>();
+    SceneObject& object = parent.AddChild("Spring");
+    object.SetActive(false);
+    object.GetTransform().SetLocalScale(Vector3(content.SpringScale()));
+    SceneObject& fullSize = object.AddChild("FullSize");
+    fullSize.GetTransform().SetLocalScale(Vector3(1 / content.SpringScale()));
+
+    auto& controller = object.AddComponent<SpringController>();
+    SceneObject& slide = fullSize.AddChild("Slide");
+    controller.meshTransform = slide.GetTransform();
+    controller.meshRenderer = AddModel(slide, "Coil", Shared<SpringMesh>().mesh, {.gloss = 0.8f});
+    controller.minDistance = content.squashedLength / content.SpringScale();
+    controller.maxDistance = content.springReach;
+    controller.springSoundPercentage = 92;
+
+    auto& spring = object.AddComponent<Spring>();
+    spring.springController = controller;
+    spring.curvedMotion = arch;
+    spring.lastPosition = fullSize.AddChild("Turn").GetTransform();
+    spring.lastPosition->SetLocalPosition(kForward * (content.squashedLength + content.ballRadius));
+
+    auto& look = object.AddComponent<SpringLook>();
+    look.springController = controller;
+    look.sparks = AddSparks(fullSize, content.squashedLength);
+    look.girths = std::move(girths);
+    object.AddComponent<SpringParticleManager>().particle = look.sparks;
+    return spring;
 }
 
 class BoardBuilder {
@@ -148,29 +179,16 @@ std::vector<ObjectTemplate> StageBoardTemplates() {
     return boards;
 }
 
-Spring& AddSpring(SceneObject& parent, float arch, std::vector<float> girths) {
-    const auto& content = Shared<PlayfieldContent>();
-    SceneObject& object = parent.AddChild("Spring");
-    object.SetActive(false);
-
-    auto& controller = object.AddComponent<SpringController>();
-    SceneObject& slide = object.AddChild("Slide");
-    controller.meshTransform = slide.GetTransform();
-    controller.meshRenderer = AddModel(slide, "Coil", Shared<SpringMesh>().mesh, {.gloss = 0.8f});
-    controller.minDistance = content.squashedLength;
-    controller.maxDistance = content.springLength;
-    controller.springSoundPercentage = 92;
-
-    auto& spring = object.AddComponent<Spring>();
-    spring.springController = controller;
-    spring.curvedMotion = arch;
-    spring.lastPosition = object.AddChild("Turn").GetTransform();
-    spring.lastPosition->SetLocalPosition(kForward * (content.squashedLength + content.ballRadius));
-
-    auto& look = object.AddComponent<SpringLook>();
-    look.springController = controller;
-    look.sparks = AddSparks(object, content.squashedLength);
-    look.girths = std::move(girths);
-    object.AddComponent<SpringParticleManager>().particle = look.sparks;
-    return spring;
+OppositeSprings AddSpecialCouple(SceneObject& parent) {
+    const MeshPtr post = Shapes::Capsule(0.3f, kSpecialPostHeight + 0.6f, 10)
+                             .Move({0, -kSpecialPostHeight / 2, -0.2f})
+                             .Add(Shapes::Sphere(0.55f, 14).Move({0, 0, -0.2f}))
+                             .Share();
+    const Material gold{.color = Shared<PlayfieldContent>().specialBallColor, .gloss = 1, .metal = 0.6f};
+    const auto addSpringOnPost = [&]() -> Spring& {
+        Spring& spring = AddSpring(parent, 2.2f, {1.3f});
+        AddModel(spring.springController->meshTransform->GetObject(), "Post", post, gold).castsShadows = false;
+        return spring;
+    };
+    return {addSpringOnPost(), addSpringOnPost()};
 }

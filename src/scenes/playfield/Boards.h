@@ -7,9 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectTemplate.h"
+#include "playfield/springs/OppositeSprings.h"
 #include "scenes/playfield/PlayfieldContent.h"
-
-class Spring;
 
 // Tells the arena which outline to take.
 class BoardOutline : public engine::Component {
@@ -21,5 +20,6 @@ engine::ObjectTemplate BoardTemplate(const BoardShape& shape, int stageCount = 7
 // The shapes of the ordinary stages, in their usual order.
 std::vector<engine::ObjectTemplate> StageBoardTemplates();
 
-// An inactive spring that looks along +z. `girths` is its thickness by the highest open stage; the last one holds on.
-Spring& AddSpring(engine::SceneObject& parent, float arch, std::vector<float> girths);
+inline constexpr float kSpecialPostHeight = 1.7f;
+// Two inactive springs on posts, which the arena stands on its wall.
+OppositeSprings AddSpecialCouple(engine::SceneObject& parent);

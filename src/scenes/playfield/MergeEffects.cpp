@@ -74,9 +74,9 @@ void BuildMergeEffects(SceneObject& parent, BallMergeController& merge, Vector3 
     auto& animation = place.AddComponent<MergeAnimationManager>();
     animation.rotateCenter = place.AddChild("Center").GetTransform();
     animation.mergeParticleController = BuildBurst(place);
-    animation.distanceFromCenter = 3.4f;
+    animation.distanceFromCenter = 4.2f;
     animation.moveCenterTime = 0.5f;
-    animation.rotateTime = 1.1f;
+    animation.rotateTime = 1.3f;
     animation.rotateMultiplier = 2.5f;
     animation.rotateEase = Ease::InSine;
     AddWhirl(animation.rotateCenter->GetObject(), merge);

@@ -31,7 +31,7 @@ using namespace engine;
 namespace {
 
 // Balls merge here, and new ones drop from here.
-constexpr Vector3 kAboveCenter{0, 3, 0};
+constexpr Vector3 kAboveCenter{0, 3.6f, 0};
 
 template <class Manager>
 Manager& AddManager(SceneObject& parent, std::string name) {
@@ -82,8 +82,7 @@ void AddBoard(SceneObject& managers, const PlayfieldOptions& options, Playfield&
     controller.maxDistance = content.boardRadii.back();
     field.springStageController = controller;
 
-    SceneObject& special = SceneObject::Create("SpecialCouple");
-    field.specialCouple = {AddSpring(special, 2, {1.3f}), AddSpring(special, 2, {1.3f})};
+    field.specialCouple = AddSpecialCouple(SceneObject::Create("SpecialCouple"));
 }
 
 // A glide to a higher constant holds the balls back and one to a lower hurries them on. Cycles of two or four patterns

@@ -37,7 +37,8 @@ Palette ReadPalette(const DataNode& node) {
             .sky = {.top = node["skyTop"].AsColor(), .bottom = node["skyBottom"].AsColor(), .glow = 0.2f},
             .cloud = node["cloud"].AsColor(),
             .wall = node["wall"].AsColor(),
-            .body = node["body"].AsColor()};
+            .body = node["body"].AsColor(),
+            .petal = node["petal"].AsColor()};
 }
 
 // The figure as the balls draw it, inside the board's outline.
@@ -75,9 +76,10 @@ void ReadBoards(PlayfieldContent& content) {
     content.springLength = file["springLength"].AsPositive();
     content.squashedLength = file["squashedLength"].AsFloat(0, content.springLength);
     content.shapes = file["shapes"].List(ReadShape, kBoardCount);
-    const float travel = content.springLength - content.squashedLength;
+    content.springReach = file["springReach"].AsFloat(content.springLength);
+    const float travel = content.springReach - content.squashedLength;
     for (const DataNode& node : file["radii"].Items(1)) {
-        const float radius = node.AsFloat(2 * content.springLength);
+        const float radius = node.AsFloat(1.5f * content.springReach);
         const float path = 2 * (radius - content.squashedLength - content.ballRadius);
         node.Expect(path * kLongestLastStep < travel, "a board small enough for its springs to catch a fast ball");
         content.boardRadii.push_back(radius);

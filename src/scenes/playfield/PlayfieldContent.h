@@ -38,6 +38,8 @@ struct Palette {
     engine::Color cloud;
     engine::Color wall;
     engine::Color body;
+    // The wash inside the figure that the balls draw.
+    engine::Color petal;
 };
 
 struct PlayfieldContent {
@@ -48,6 +50,8 @@ struct PlayfieldContent {
     float ballRadius = 0;
     float springLength = 0;
     float squashedLength = 0;
+    // How far from a spring's foot a turning ball is still paid. A fast ball was last seen well short of the pad.
+    float springReach = 0;
     // From the centre to the corners, by the highest open stage.
     std::vector<float> boardRadii;
     // These three go by stage index, bonus stages included.
@@ -63,6 +67,9 @@ struct PlayfieldContent {
     std::vector<float> BallPay() const;
     // Those of the ordinary stages.
     std::vector<GroundColor> GroundColors() const;
+    // A spring's scale shortens its squash but not its reach. Balls have the same scale, since a merged ball passes its
+    // own on to its springs.
+    float SpringScale() const { return springLength / springReach; }
     // Stages beyond the table are no larger than its last.
     float BoardRadius(int stage) const;
 };
