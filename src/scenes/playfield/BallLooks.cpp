@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "engine/core/Shared.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -9,6 +11,7 @@
 #include "engine/graphics/TrailRenderer.h"
 #include "playfield/balls/BallTrailManager.h"
 #include "scenes/kit/Art.h"
+#include "scenes/looks/BallPacks.h"
 #include "scenes/playfield/PlayfieldContent.h"
 
 using namespace engine;
@@ -118,6 +121,13 @@ BallLooks::BallLooks() : special(SpecialModel(Shared<PlayfieldContent>().special
         const BallVisual classic{BallModel({.color = color, .gloss = 1, .skin = SkinOf(look)}, trail),
                                  IconOf(look, color)};
         byLevel.push_back(std::make_shared<BallVisualSet>(BallVisualSet{{classic}}));
+    }
+    // Saves and bundles know a set by its place in this order.
+    for (const PackLooks& pack : {SportLooks(), ElementalLooks(), MonsterLooks(), HypnoticLooks(), ShinyLooks()}) {
+        for (std::size_t level = 0; level < pack.size(); ++level) {
+            std::vector<BallVisual>& looks = byLevel[level]->ballVisuals;
+            looks.push_back(MakeVisual(fmt::format("set {} level {}", looks.size(), level), pack[level]));
+        }
     }
 }
 

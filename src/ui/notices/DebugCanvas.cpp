@@ -1,9 +1,9 @@
 #include "ui/notices/DebugCanvas.h"
 
-#include "engine/storage/Preferences.h"
+#include "template/flow/GlobalSettings.h"
 
 void DebugCanvas::OnStart() {
-    if (engine::Preferences::GetInt("DevMode", 0) != 1) {
+    if (!GlobalSettings::DevelopmentMode()) {
         GetObject().SetActive(false);
     }
 }

@@ -1,0 +1,94 @@
+#include <cmath>
+
+#include "engine/canvas/Animator.h"
+#include "engine/canvas/Transition.h"
+#include "engine/core/Shared.h"
+#include "offers/cycle/RewardedController.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/panels/PanelContent.h"
+#include "scenes/panels/Panels.h"
+#include "scenes/stage/StageContext.h"
+#include "scenes/stage/StageLayout.h"
+#include "template/GameManager.h"
+#include "template/save/SaveManager.h"
+#include "ui/notices/DebugCanvas.h"
+#include "ui/notices/InternetWarning.h"
+#include "ui/notices/WarningController.h"
+#include "ui/widgets/TextWobble.h"
+
+using namespace engine;
+
+namespace {
+
+// A button that sinks, and sends out a ripple as it does.
+void AddTappingSign(SceneObject& hint) {
+    constexpr float kBeat = 0.9f;
+    constexpr Color kColor = Color::Hex(0xFF7A2F);
+    constexpr Placement kPlace = Place::Center(0, 40, 190, 190);
+    Image& ripple = Kit::Picture(hint, Sprite::Ring(0.12f), kPlace, kColor);
+    Kit::Loop(ripple, kBeat, [&ripple](Animator& self, float t) {
+        self.GetTransform().SetLocalScale(Vector3(0.8f + t));
+        ripple.color.a = 1 - t;
+    });
+    Kit::Loop(Kit::Picture(hint, Art::Medal("touch_app", kColor), kPlace), kBeat, [](Animator& self, float t) {
+        self.GetTransform().SetLocalScale(Vector3(0.86f + 0.14f * std::sin(kPi * t)));
+    });
+}
+
+void BuildIdleHint(const StageContext& stage) {
+    SceneObject& hint = Kit::Group(stage.hud, "IdleHint", StageLayout::kBoard);
+    hint.SetActive(false);
+    hint.AddComponent<Transition>().hiddenScale = 0.6f;
+    AddTappingSign(hint);
+
+    Image& pill = Kit::Picture(hint, Art::Rounded(52), Place::Center(0, -140, 600, 104), Theme::kInk.WithAlpha(0.88f));
+    auto& wobble = Kit::Label(pill, "Tap to speed up!", Place::Fill(24, 0, 24, 0), {.size = 58, .color = kWhite})
+                       .GetObject()
+                       .AddComponent<TextWobble>();
+    wobble.target = TextWobble::AnimationTarget::Word;
+    wobble.WobbleStrength = 4;
+    wobble.VerticalWobbleFactor = 5;
+
+    auto& controller = stage.AddManager<WarningController>("WarningController");
+    controller.rewardedController = FindFirst<RewardedController>();
+    controller.warnUI = hint;
+    controller.warnTime = Shared<PanelContent>().idleHintSeconds;
+    controller.warn = true;
+}
+
+// It covers every other panel and takes no turn among them, since it comes and goes by itself.
+void BuildNetworkWarning(const StageContext& stage) {
+    const Kit::PopUpParts popUp =
+        Kit::PopUp(stage.overlays, "NoNetwork", "NO CONNECTION",
+                   {.tone = Tone::Red, .hero = Art::Medal("wifi_off", Theme::kCoral), .height = 900});
+    Kit::Label(popUp.card, "The game is paused. It carries on as soon as you are back online.",
+               Place::Fill(56, Kit::kBelowHero, 56, 236), {.size = 48, .wrap = true});
+
+    auto& warning = stage.AddManager<InternetWarning>("InternetWarning");
+    warning.WarningObj = popUp.root;
+    warning.delay = Shared<PanelContent>().networkGraceSeconds;
+    Kit::Button(popUp.card, "NoNetworkRetry", "TRY AGAIN", Place::Bottom(0, 56, 640, 156),
+                {.tone = Tone::Blue, .icon = Sprite::Icon("refresh")})
+        .button.Clicked.Add({warning, &InternetWarning::CheckStatus});
+}
+
+void BuildDeveloperButtons(const StageContext& stage) {
+    SceneObject& row = Kit::Row(stage.hud, "DebugCanvas", Place::TopBand(StageLayout::kAboveBoard, 96), 16);
+    row.AddComponent<DebugCanvas>();
+    const auto add = [&row](const char* name, const char* label, const Sprite& icon, auto action) {
+        Kit::Button(row, name, label, Place::Center(0, 0, 230, 96), {Tone::Mist, icon, Theme::kSmallText})
+            .button.Clicked.Add({row, action});
+    };
+    add("DebugThousand", "+1K", Art::Coin(), [] { GameManager::Instance()->EarnMoney(1'000); });
+    add("DebugMillion", "+1M", Art::Coin(), [] { GameManager::Instance()->EarnMoney(1'000'000); });
+    add("DebugTickets", "+10", Art::Ticket(), [] { SaveManager::Instance()->IncreaseTicketCount(10); });
+    add("DebugSave", "Save", Sprite::Icon("save"), [] { GameManager::Instance()->SaveGame(); });
+}
+
+}  // namespace
+
+void BuildNotices(const StageContext& stage) {
+    BuildIdleHint(stage);
+    BuildNetworkWarning(stage);
+    BuildDeveloperButtons(stage);
+}
