@@ -6,6 +6,7 @@
 #include "scenes/boot/TitleScreen.h"
 #include "scenes/offers/OfferContent.h"
 #include "scenes/offers/RemoteAssets.h"
+#include "scenes/panels/PanelContent.h"
 #include "scenes/playfield/PlayfieldContent.h"
 #include "scenes/stage/StageContext.h"
 #include "scenes/stage/StageScene.h"
@@ -22,6 +23,7 @@ void LoadContent() {
     Shared<StageTables>();
     Shared<OfferContent>();
     Shared<RemoteAssets>();
+    Shared<PanelContent>();
 }
 
 }  // namespace

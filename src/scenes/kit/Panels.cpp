@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "engine/canvas/Animator.h"
 #include "engine/canvas/Transition.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Loop.h"
 
 using namespace engine;
 
@@ -53,10 +53,6 @@ Text& Ribbon(SceneObject& card, std::string_view title, const PopUpStyle& style)
         Picture(card, tail, place, shade).GetObject().SetSiblingIndex(0);
     }
     return Heading(Picture(card, Art::Slab(style.tone), Place::TopBand(-66, 152, -24)), title, style.tone, 56);
-}
-
-void Loop(SceneObject& object, float seconds, std::function<void(Animator&, float)> pose) {
-    object.AddComponent<Animator>().clips = {{.duration = seconds, .loops = true, .pose = std::move(pose)}};
 }
 
 SceneObject& Hero(SceneObject& card, const PopUpStyle& style) {

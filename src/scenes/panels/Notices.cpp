@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "engine/canvas/Animator.h"
 #include "engine/canvas/Transition.h"
 #include "engine/core/Shared.h"
 #include "offers/cycle/RewardedController.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Loop.h"
 #include "scenes/panels/PanelContent.h"
 #include "scenes/panels/Panels.h"
 #include "scenes/stage/StageContext.h"

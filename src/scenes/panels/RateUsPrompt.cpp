@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "engine/canvas/Animator.h"
 #include "engine/core/Shared.h"
 #include "scenes/common/PanelSorting.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Loop.h"
 #include "scenes/offers/RemoteAssets.h"
 #include "scenes/panels/Panels.h"
 #include "scenes/stage/StageContext.h"
@@ -50,7 +50,8 @@ void BuildRateUsPrompt(const StageContext& stage) {
                                 root.SetActive(false);
                                 sorting.SetElementClosed();
                             }};
-    Button& rate = Kit::Button(popUp.card, "RateUsRate", "RATE US", Kit::kPopUpAction, {.icon = Sprite::Icon("thumb_up")}).button;
+    Button& rate =
+        Kit::Button(popUp.card, "RateUsRate", "RATE US", Kit::kPopUpAction, {.icon = Sprite::Icon("thumb_up")}).button;
     rate.Clicked.Add({popUp.root.AddComponent<RateUsPanel>(), &RateUsPanel::RATING_Rate});
     rate.Clicked.Add(dismiss);
     Button& decline = Kit::LinkButton(popUp.card, "RateUsDecline", "No thanks", Kit::kPopUpWayOut).button;

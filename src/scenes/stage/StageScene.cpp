@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "scenes/offers/Offers.h"
+#include "scenes/panels/Panels.h"
 #include "scenes/stage/MergeButton.h"
 #include "scenes/stage/OfflineIncome.h"
 #include "scenes/stage/StageCore.h"
@@ -22,4 +23,5 @@ void BuildStage(const PlayfieldOptions& options) {
     BuildStageProgress(stage);
     BuildOfflineIncome(stage);
     BuildOffers(stage, playfield);
+    BuildPanels(stage);
 }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/canvas/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/TrailRenderer.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Loop.h"
 #include "ui/cloning/CanvasCloners.h"
 #include "ui/widgets/AutoRotate.h"
 #include "ui/widgets/ButtonAnimation.h"
@@ -58,8 +58,10 @@ Button& AddAction(Image& row, std::string name, std::string_view label, const Pl
 
 void AddWobbles(Image& row) {
     using enum TextWobble::AnimationTarget;
-    for (int column = 0; const auto& [target, text] : {std::pair{String, "By corner"}, {Word, "By word"}, {Character, "By letter"}}) {
-        auto& wobble = Kit::Label(row, text, Place::Column(column++, 3), {.size = 52}).GetObject().AddComponent<TextWobble>();
+    for (int column = 0;
+         const auto& [target, text] : {std::pair{String, "By corner"}, {Word, "By word"}, {Character, "By letter"}}) {
+        auto& wobble =
+            Kit::Label(row, text, Place::Column(column++, 3), {.size = 52}).GetObject().AddComponent<TextWobble>();
         wobble.target = target;
         wobble.WobbleStrength = 3;
         wobble.HorizontalWobbleFactor = 3.3f;
@@ -76,10 +78,11 @@ void AddCountDown(Image& row) {
     auto& countDown = row.GetObject().AddComponent<CountDownController>();
     countDown.countDownImage = ring;
     Text& status = Kit::Label(row, "Ready", Place::Left(176, 0, 400, 64), {.align = TextAlign::Left});
-    AddAction(row, "StartTimer", "COUNT").Clicked.Add({countDown, [&countDown, &status] {
-        status.SetText("Counting");
-        countDown.StartTimer(2, {status, [&status] { status.SetText("Time is up"); }});
-    }});
+    AddAction(row, "StartTimer", "COUNT")
+        .Clicked.Add({countDown, [&countDown, &status] {
+                          status.SetText("Counting");
+                          countDown.StartTimer(2, {status, [&status] { status.SetText("Time is up"); }});
+                      }});
 }
 
 void AddFloatingText(Image& row) {
@@ -87,27 +90,32 @@ void AddFloatingText(Image& row) {
     Text& text = Kit::Label(row, "Floats and fades", Place::Left(176, 0, 400, 64), {.color = Theme::kGreen});
     auto& floater = text.GetObject().AddComponent<TextManager>();
     floater.text = text;
-    AddAction(row, "FloatText", "FLOAT").Clicked.Add({floater, [&floater, &origin] {
-        floater.ResetColor();
-        floater.SetText("+100");
-        floater.MoveAnimation(origin.Position(), origin.TransformPoint({300, 0, 0}), 0.8f, 0);
-        floater.FadeColorAnimation(0.5f, {floater, &TextManager::ResetColor}, 0.5f);
-    }});
+    AddAction(row, "FloatText", "FLOAT")
+        .Clicked.Add({floater, [&floater, &origin] {
+                          floater.ResetColor();
+                          floater.SetText("+100");
+                          floater.MoveAnimation(origin.Position(), origin.TransformPoint({300, 0, 0}), 0.8f, 0);
+                          floater.FadeColorAnimation(0.5f, {floater, &TextManager::ResetColor}, 0.5f);
+                      }});
 }
 
 void AddRockingButton(Image& row) {
     Kit::Label(row, "Rocks until it is pressed", Place::Left(32, 0, 560, 64), {.align = TextAlign::Left});
     Button& button = AddAction(row, "Rock", "ROCK");
-    Kit::Loop(button, 0.8f, [](Animator& self, float t) { self.GetTransform().SetLocalEuler({0, 0, 4 * std::sin(2 * kPi * t)}); });
+    Kit::Loop(button, 0.8f, [](Animator& self, float t) {
+        self.GetTransform().SetLocalEuler({0, 0, 4 * std::sin(2 * kPi * t)});
+    });
     auto& animation = button.GetObject().AddComponent<ButtonAnimation>();
     button.Clicked.Add({animation, [&animation] {
-                            animation.buttonAnimator->IsEnabled() ? animation.StopAnimation() : animation.StartAnimation();
+                            animation.buttonAnimator->IsEnabled() ? animation.StopAnimation()
+                                                                  : animation.StartAnimation();
                         }});
 }
 
 void AddMirrorButtons(Image& row) {
     auto& mirror = row.GetObject().AddComponent<MirrorSwitch>();
-    AddAction(row, "Mirror", "MIRROR", Place::Left(16, 0, 290, 128)).Clicked.Add({mirror, &MirrorSwitch::Start<CanvasCloner>});
+    AddAction(row, "Mirror", "MIRROR", Place::Left(16, 0, 290, 128))
+        .Clicked.Add({mirror, &MirrorSwitch::Start<CanvasCloner>});
     AddAction(row, "MirrorV2", "MIRROR V2", Place::Center(0, 0, 290, 128))
         .Clicked.Add({mirror, &MirrorSwitch::Start<CanvasClonerV2>});
     AddAction(row, "StopMirror", "STOP", Place::Right(16, 0, 290, 128)).Clicked.Add({mirror, &MirrorSwitch::Stop});
@@ -124,7 +132,8 @@ UIOnObject& AddBubble(SceneObject& screen) {
     bubble.speechList = {"Boing!", "Wheee!", "Again!"};
     bubble.speechText = Kit::Label(card, bubble.speechList.front(), Place::Fill(12));
     Kit::MakePressable(card).Clicked.Add({bubble, [&bubble] {
-                                              bubble.speechIndex = (bubble.speechIndex + 1) % static_cast<int>(bubble.speechList.size());
+                                              bubble.speechIndex =
+                                                  (bubble.speechIndex + 1) % static_cast<int>(bubble.speechList.size());
                                               bubble.ChangeText(bubble.speechList[bubble.speechIndex]);
                                           }});
     return follower;
@@ -144,7 +153,7 @@ void AddHand(SceneObject& parent) {
 void BuildWidgetExhibit() {
     SceneObject& screen = Kit::Screen("Widgets", -1);
     UIOnObject& bubble = AddBubble(screen);
-    Button& open = Kit::IconButton(screen, "OpenWidgets", "widgets", Place::TopLeft(32, 196, 128, 128)).button;
+    Button& open = Kit::IconButton(screen, "OpenWidgets", "widgets", Place::BottomRight(32, 400, 128, 128)).button;
 
     const Kit::SheetParts sheet = Kit::Sheet(screen, "Widgets", "WIDGETS", Tone::Green, 1120);
     SceneObject& list = Kit::Column(sheet.body, "Rows", Place::Fill(), 20);

@@ -4,6 +4,7 @@
 #include "scenes/workbench/AdExhibit.h"
 #include "scenes/workbench/LibraryExhibits.h"
 #include "scenes/workbench/ModelExhibit.h"
+#include "scenes/workbench/WidgetExhibit.h"
 #include "scenes/workbench/WorkbenchControls.h"
 
 using namespace engine;
@@ -13,4 +14,5 @@ void BuildWorkbench() {
     BuildLibraryExhibits(BuildModelExhibit());
     BuildWorkbenchControls();
     BuildAdExhibit();
+    BuildWidgetExhibit();
 }
