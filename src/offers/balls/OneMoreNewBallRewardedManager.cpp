@@ -22,12 +22,12 @@ void OneMoreNewBallRewardedManager::CloseTarget() {
     rewardedToClose->GetObject().SetActive(false);
     if (!rewardedToClose->isOpened) {
         rewardedToClose->isOpened = true;
-        closeAfterDisable = true;
+        _closeAfterDisable = true;
     }
 }
 
 void OneMoreNewBallRewardedManager::OpenTarget() {
-    if (std::exchange(closeAfterDisable, false)) {
+    if (std::exchange(_closeAfterDisable, false)) {
         rewardedToClose->isOpened = false;
     }
     rewardedToClose->GetObject().SetActive(true);

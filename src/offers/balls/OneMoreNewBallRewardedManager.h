@@ -17,5 +17,5 @@ public:
     void OpenTarget();
 
 private:
-    bool closeAfterDisable = false;
+    bool _closeAfterDisable = false;
 };

@@ -49,11 +49,11 @@ void SpecialBallRewardSaveController::Store(ObjectSaveData& record) const {
 }
 
 void SpecialBallRewardSaveController::Resume(int seconds) {
-    remainingTime = seconds;
+    _remainingTime = seconds;
     On<SceneLoadCompleted>().Add({this, &SpecialBallRewardSaveController::ReturnBall});
 }
 
 void SpecialBallRewardSaveController::ReturnBall() {
     On<SceneLoadCompleted>().Remove({this, &SpecialBallRewardSaveController::ReturnBall});
-    specialBallManager->ResumeSpecialBall(static_cast<float>(remainingTime));
+    specialBallManager->ResumeSpecialBall(static_cast<float>(_remainingTime));
 }

@@ -56,5 +56,5 @@ private:
     void Resume(int seconds) override;
     void ReturnBall();
 
-    int remainingTime = 0;
+    int _remainingTime = 0;
 };

@@ -14,7 +14,7 @@ using namespace engine;
 
 void BundlePopUpTimer::OnCreate() {
     Singleton::OnCreate();
-    sortingElement = GetComponent<SortingElement>();
+    _sortingElement = GetComponent<SortingElement>();
     On<BeforeLoadAScene>().Add({this, &BundlePopUpTimer::StartTimer});
 }
 
@@ -64,10 +64,10 @@ bool BundlePopUpTimer::CanOffer(BundlePopUpType type) const {
 
 void BundlePopUpTimer::StartTimer() {
     showBundle = true;
-    sortingElement->SetElementClosed();
+    _sortingElement->SetElementClosed();
 }
 
 void BundlePopUpTimer::StopTimer() {
     showBundle = false;
-    sortingElement->SetElementOpened();
+    _sortingElement->SetElementOpened();
 }

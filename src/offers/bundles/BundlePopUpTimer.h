@@ -32,5 +32,5 @@ public:
 private:
     void OfferCurrent(BundlePopUpManager& manager);
 
-    engine::Ref<SortingElement> sortingElement;
+    engine::Ref<SortingElement> _sortingElement;
 };

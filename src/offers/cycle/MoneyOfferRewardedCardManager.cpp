@@ -8,8 +8,8 @@
 #include "template/save/SaveManager.h"
 
 void MoneyOfferRewardedCardManager::SetPrice() {
-    offeredMoney = EarnedMoneyAmountCalculator::Instance()->GetTotalMaxEarnedMoney() * offerConstant;
-    priceText->SetText(Figure::Whole(*offeredMoney));
+    _offeredMoney = EarnedMoneyAmountCalculator::Instance()->GetTotalMaxEarnedMoney() * offerConstant;
+    priceText->SetText(Figure::Whole(*_offeredMoney));
 }
 
 void MoneyOfferRewardedCardManager::EnableCard() {
@@ -27,10 +27,10 @@ void MoneyOfferRewardedCardManager::Claim(bool minimized) {
 }
 
 void MoneyOfferRewardedCardManager::ClaimRewarded() {
-    if (!offeredMoney) {
+    if (!_offeredMoney) {
         SetPrice();
     }
-    SaveManager::Instance()->EarnMoney(*offeredMoney);
+    SaveManager::Instance()->EarnMoney(*_offeredMoney);
     if (dollarBillParticle) {
         dollarBillParticle->Play();
     }

@@ -24,5 +24,5 @@ public:
     void EnableCard() override;
 
 private:
-    std::optional<float> offeredMoney;
+    std::optional<float> _offeredMoney;
 };

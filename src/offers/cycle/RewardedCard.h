@@ -8,8 +8,8 @@ public:
     // Shown and hidden with the card, but stays behind when that flies. May be none.
     engine::Ref<engine::SceneObject> backdrop;
 
-    void ResetPosition() { GetTransform().SetLocalPosition(initPos); }
-    void ResetScale() { GetTransform().SetLocalScale(initScale); }
+    void ResetPosition() { GetTransform().SetLocalPosition(_initPos); }
+    void ResetScale() { GetTransform().SetLocalScale(_initScale); }
     void EnableCard(bool enable) {
         GetObject().SetActive(enable);
         if (backdrop) {
@@ -18,11 +18,11 @@ public:
     }
 
     void OnCreate() override {
-        initPos = GetTransform().LocalPosition();
-        initScale = GetTransform().LocalScale();
+        _initPos = GetTransform().LocalPosition();
+        _initScale = GetTransform().LocalScale();
     }
 
 private:
-    engine::Vector3 initPos{0};
-    engine::Vector3 initScale{1};
+    engine::Vector3 _initPos{0};
+    engine::Vector3 _initScale{1};
 };

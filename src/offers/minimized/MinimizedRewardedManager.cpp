@@ -21,7 +21,7 @@ constexpr float kClaimDelay = 0.5f;
 
 void MinimizedRewardedManager::OnCreate() {
     iconChanger = GetComponent<ExtraBallIconChanger>();
-    saveController = GetComponent<RewardedSaveController>();
+    _saveController = GetComponent<RewardedSaveController>();
 }
 
 void MinimizedRewardedManager::OnEnable() {
@@ -90,8 +90,8 @@ void MinimizedRewardedManager::StartCountDown(float sec) {
 
 void MinimizedRewardedManager::SetNeededTime(float sec) {
     neededTime = sec;
-    if (saveController) {
-        saveController->neededTime = sec;
+    if (_saveController) {
+        _saveController->neededTime = sec;
     }
 }
 

@@ -51,5 +51,5 @@ private:
     float TargetTimer() const;
 
     engine::Ref<ExtraBallIconChanger> iconChanger;
-    engine::Ref<RewardedSaveController> saveController;
+    engine::Ref<RewardedSaveController> _saveController;
 };

@@ -3,20 +3,20 @@
 #include "offers/minimized/Rewarded.h"
 
 void RewardedSaveController::OnCreate() {
-    rewarded = GetComponent<Rewarded>();
+    _rewarded = GetComponent<Rewarded>();
 }
 
 void RewardedSaveController::Store(ObjectSaveData& record) const {
-    if (rewarded) {
-        record.AddGenericValue("enabled", rewarded->rewardedActive);
+    if (_rewarded) {
+        record.AddGenericValue("enabled", _rewarded->rewardedActive);
         record.AddGenericValue("time", neededTime);
     }
 }
 
 void RewardedSaveController::Restore(const ObjectSaveData& record) {
-    if (rewarded) {
+    if (_rewarded) {
         const bool shown = record.Get<bool>("enabled");
         neededTime = record.Get<float>("time");
-        rewarded->ActivateRewardedFromSave(shown, neededTime);
+        _rewarded->ActivateRewardedFromSave(shown, neededTime);
     }
 }

@@ -18,5 +18,5 @@ private:
     void Store(ObjectSaveData& record) const override;
     void Restore(const ObjectSaveData& record) override;
 
-    engine::Ref<Rewarded> rewarded;
+    engine::Ref<Rewarded> _rewarded;
 };

@@ -53,10 +53,10 @@ void SpecialBallManager::Run(float life, float passed) {
     if (BallsManager::Instance()->IsFull()) {
         return;
     }
-    if (!rewardBall) {
+    if (!_rewardBall) {
         EnableSprings(true);
-        rewardBall = SpringStageController::Instance()->EnableNewSprings(specialBallType, targetSprings, true);
-        rewardBall->BallMovementController()->speedManipulateConstant = speedConstant;
+        _rewardBall = SpringStageController::Instance()->EnableNewSprings(specialBallType, targetSprings, true);
+        _rewardBall->BallMovementController()->speedManipulateConstant = speedConstant;
         activated = true;
         rewardedTime = life;
     }
@@ -68,21 +68,21 @@ void SpecialBallManager::Run(float life, float passed) {
 void SpecialBallManager::ChangeEarnedMoney() {
     const float bounces = rewardedTime * SpeedManager::Instance()->minSpeed;
     const float pay = bounces > 0 ? MoneyAmount() / bounces : kLowestPay;
-    rewardBall->BallMoneyController()->EarnConstantMoney(true, std::clamp(pay, kLowestPay, kHighestPay));
+    _rewardBall->BallMoneyController()->EarnConstantMoney(true, std::clamp(pay, kLowestPay, kHighestPay));
 }
 
 void SpecialBallManager::RemoveBall() {
-    if (!rewardBall) {
+    if (!_rewardBall) {
         return;
     }
     SpringStageController& board = *SpringStageController::Instance();
-    BallsManager::Instance()->RemoveBall(*rewardBall);
+    BallsManager::Instance()->RemoveBall(*_rewardBall);
     if (targetSprings) {
         EnableSprings(false);
     } else {
         board.DisableSpring();
     }
-    std::exchange(rewardBall, nullptr)->PoolObject()->Despawn();
+    std::exchange(_rewardBall, nullptr)->PoolObject()->Despawn();
     board.ControlSpringsForBall();
 }
 

@@ -43,5 +43,5 @@ public:
 private:
     void Run(float life, float passed);
 
-    engine::Ref<Ball> rewardBall;
+    engine::Ref<Ball> _rewardBall;
 };

@@ -11,14 +11,14 @@ void SpecialBallSaveController::Store(ObjectSaveData& record) const {
 void SpecialBallSaveController::Restore(const ObjectSaveData& record) {
     const bool active = record.Get<bool>("active");
     const bool opened = record.Get<bool>("opened");
-    passedTime = record.Get<float>("passedTime");
+    _passedTime = record.Get<float>("passedTime");
     if (opened && !active) {
         specialBallUIManager->Opened.Add({this, &SpecialBallSaveController::CheckSpecialBall});
     }
 }
 
 void SpecialBallSaveController::CheckSpecialBall() {
-    specialBallUIManager->timer = passedTime;
+    specialBallUIManager->timer = _passedTime;
     specialBallUIManager->Deactivate();
     specialBallUIManager->Opened.Remove({this, &SpecialBallSaveController::CheckSpecialBall});
 }

@@ -17,5 +17,5 @@ private:
     void Store(ObjectSaveData& record) const override;
     void Restore(const ObjectSaveData& record) override;
 
-    float passedTime = 0;
+    float _passedTime = 0;
 };

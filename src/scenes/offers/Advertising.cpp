@@ -8,6 +8,7 @@
 #include "scenes/offers/Offers.h"
 #include "scenes/offers/RemoteAssets.h"
 #include "scenes/stage/StageContext.h"
+#include "scenes/stage/StageLayout.h"
 #include "ui/PanelActivityController.h"
 
 using namespace engine;
@@ -44,10 +45,11 @@ void BuildAdvertising(const StageContext& stage) {
     ads.ResetInterTimeWithRewarded = true;
     ads.WaitForInter = Shared<RemoteAssets>().interstitialSeconds;
 
-    const auto open =
-        Kit::Button(stage.hud, "NoAdsButton", "", Place::BottomRight(12, 6, 150, 128), {.tone = Tone::Paper});
-    Kit::Picture(open.object, OfferArt::NoAds(), Place::Top(0, 8, 72, 72));
+    Image& corner = Kit::Picture(stage.hud, {}, StageLayout::kNoAds);
+    corner.blocksPointer = true;
+    const auto open = Kit::Button(corner, "NoAdsButton", "", Place::Fill(10, 8, 10, 6), {.tone = Tone::Mist});
+    Kit::Picture(open.object, OfferArt::NoAds(), Place::Top(0, 6, 74, 74));
     Kit::Label(open.object, "NO ADS", Place::BottomBand(Theme::kLip, 38, 8), {.size = 30});
-    manager.AddComponent<BannerNoAdsButtonManager>().panel = open.object;
+    manager.AddComponent<BannerNoAdsButtonManager>().panel = corner.GetObject();
     AddNoAdsPopUp(stage, manager, open.button);
 }

@@ -58,8 +58,8 @@ MinimizedRewardedManager& WireTimedTile(ExtraBallRewardedButtonManager& button, 
     return claimable;
 }
 
-ExtraBallRewardedButtonManager& AddExtraBallButton(const StageContext& stage) {
-    auto& button = Kit::Group(stage.hud, "ExtraBallButton").AddComponent<ExtraBallRewardedButtonManager>();
+ExtraBallRewardedButtonManager& AddExtraBallButton(SceneObject& row) {
+    auto& button = Kit::Group(row, "ExtraBallButton").AddComponent<ExtraBallRewardedButtonManager>();
     const auto tile = OfferKit::AddTile(button, "ExtraBall", StageLayout::kExtraBall);
     OfferKit::BindTile(WireTimedTile(button, tile, Shared<OfferContent>().extraBall), tile);
     button.ticketIcon = button.minimizedRewardedManager->ticketIcon;
@@ -70,14 +70,14 @@ ExtraBallRewardedButtonManager& AddExtraBallButton(const StageContext& stage) {
     return button;
 }
 
-void AddOneMoreBallButton(const StageContext& stage, OneMoreBallNewRewarded& offer) {
+void AddOneMoreBallButton(const StageContext& stage, SceneObject& row, OneMoreBallNewRewarded& offer) {
     auto& minimized = offer.GetObject().AddComponent<OneMoreNewBallRewardedManager>();
     offer.GetObject().AddComponent<RewardedSaveController>().savedata.guid = RecordOf(stage, "one-more-ball");
-    const auto tile = OfferKit::AddTile(stage.hud, "OneMoreBallMini", StageLayout::kExtraBall);
+    const auto tile = OfferKit::AddTile(row, "OneMoreBallMini", StageLayout::kExtraBall);
     OfferKit::BindTile(minimized, tile);
     minimized.button = tile.button;
     minimized.lookForSlot = false;
-    minimized.rewardedToClose = AddExtraBallButton(stage);
+    minimized.rewardedToClose = AddExtraBallButton(row);
 
     offer.oneMoreNewBallRewarded = minimized;
     offer.minimizedIcon = OfferKit::BallStand(tile.art, OfferKit::kTileBalls).front();
@@ -101,7 +101,7 @@ void AddOneMoreBallPanel(OneMoreBallNewRewarded& offer) {
                                       "Your best ball yet.\nHave one more like it!");
     OfferKit::NeedRoomOnBoard(card);
     offer.icon = OfferKit::BallStand(card.popUp.hero, OfferKit::kHeroBalls).front();
-    OfferKit::Sticker(card.popUp.card, "+1", OfferKit::kHeroSticker);
+    OfferKit::Sticker(card.popUp.card, "+1", OfferKit::kHeroSticker, Tone::Blue);
     offer.panel = card.popUp.root;
     offer.ticketIcon = card.ticket;
     card.claim.Clicked.Add({offer, &OneMoreBallNewRewarded::DisablePanel});
@@ -149,16 +149,16 @@ void AddLifeRing(SpecialBallManager& ball, const OfferKit::Tile& tile) {
 
 }  // namespace
 
-void BuildBallOffers(const StageContext& stage) {
+void BuildBallOffers(const StageContext& stage, SceneObject& row) {
     auto& offer = stage.AddManager<OneMoreBallNewRewarded>("OneMoreBallManager");
     offer.ballIconInfo = OfferKit::BallLooksByKind();
     AddOneMoreBallPanel(offer);
-    AddOneMoreBallButton(stage, offer);
+    AddOneMoreBallButton(stage, row, offer);
 }
 
-void BuildSpecialBallOffer(const StageContext& stage, const Playfield& playfield) {
+void BuildSpecialBallOffer(const StageContext& stage, SceneObject& row, const Playfield& playfield) {
     const auto& content = Shared<OfferContent>();
-    SceneObject& holder = Kit::Group(stage.hud, "SpecialBallButton");
+    SceneObject& holder = Kit::Group(row, "SpecialBallButton");
     const auto tile = OfferKit::AddTile(holder, "SpecialBall", StageLayout::kSpecialBall, Tone::Green);
     OfferKit::ShowBalls(tile.art, OfferKit::kTileBalls, {{}}, {Shared<BallLooks>().special});
 

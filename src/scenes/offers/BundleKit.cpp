@@ -60,7 +60,8 @@ void AddBallHeap(Parent parent, int set, const Placement& place) {
 
 // The more it holds, the more spills out around the present.
 Sprite Treasure(const BundleContent& content) {
-    const Color paper = Lerp(Art::ColorOf(ToneOf(content)), kWhite, 0.16f);
+    const Color paper =
+        ToneOf(content) == Tone::Orange ? Color::Hex(0xFF7A2F) : Lerp(Art::ColorOf(ToneOf(content)), kWhite, 0.16f);
     std::vector<SpriteLayer> layers;
     if (content.tickets >= 10) {
         layers.push_back({Art::Coin(), kWhite, 0.3f, {-0.4f, 0.26f}});

@@ -28,6 +28,21 @@ float BowDistance(Vector2 point) {
     return std::abs(glm::length(local) - 0.15f) - 0.07f;
 }
 
+float StrokeDistance(Vector2 point, Vector2 from, Vector2 to) {
+    const Vector2 along = to - from;
+    return glm::length(point - from - along * Clamp01(glm::dot(point - from, along) / SquaredLength(along)));
+}
+
+// The letters A and D.
+float AdLettersDistance(Vector2 point) {
+    const Vector2 a(std::abs(point.x + 0.42f), point.y);
+    const float letterA =
+        std::min(StrokeDistance(a, {0, 0.42f}, {0.3f, -0.42f}), StrokeDistance(a, {0, -0.2f}, {0.2f, -0.2f}));
+    const Vector2 d(point.x - 0.3f, std::abs(point.y));
+    const float bowl = d.x > 0 ? std::abs(glm::length(d) - 0.42f) : StrokeDistance(d, {-0.12f, 0.42f}, {0, 0.42f});
+    return std::min({letterA, bowl, StrokeDistance(d, {-0.12f, 0}, {-0.12f, 0.42f})}) - 0.1f;
+}
+
 }  // namespace
 
 Sprite Income() {
@@ -45,11 +60,11 @@ Sprite AutoTap() {
 Sprite NoAds() {
     const Sprite bar = Sprite::Shape("no entry", [](Vector2 point) {
         const float radius = glm::length(point);
-        const float slash = std::max(std::abs(point.x + point.y) * 0.707f - 0.085f, radius - 0.85f);
+        const float slash = std::max(std::abs(point.x + point.y) * 0.707f - 0.055f, radius - 0.85f);
         return std::min(std::abs(radius - 0.83f) - 0.11f, slash);
     });
     return Sprite::Layers({{Sprite::Circle(), kWhite, 0.9f},
-                           {Art::AdMark(), Theme::kBlue, 0.62f},
+                           {Sprite::Shape("ad letters", AdLettersDistance), Theme::kInk, 0.68f},
                            {bar, Darker(Theme::kCoral, 0.4f), 1, {0, -0.025f}},
                            {bar, Theme::kCoral}});
 }

@@ -50,7 +50,7 @@ struct Offer {
 
 class OfferCardBuilder {
 public:
-    explicit OfferCardBuilder(const StageContext& stage);
+    explicit OfferCardBuilder(const StageContext& stage, SceneObject& row);
 
     RewardedController& Controller() const { return controller; }
     void AddBoosts();
@@ -65,19 +65,21 @@ private:
     void WireTile(RewardedCardManager& manager, const OfferKit::Tile& tile) const;
 
     const StageContext& stage;
+    SceneObject& row;
     const OfferContent& content = Shared<OfferContent>();
     SceneObject& container;
     RewardedController& controller;
 };
 
-OfferCardBuilder::OfferCardBuilder(const StageContext& stage)
+OfferCardBuilder::OfferCardBuilder(const StageContext& stage, SceneObject& row)
     : stage(stage),
+      row(row),
       container(*AddSortedContainer(stage.popUps, "Offers").element),
       controller(stage.AddManager<RewardedController>("RewardedController")) {
     container.AddComponent<RewardedTimer>().showRewarded = true;
     controller.sortInfo = &Shared<RemoteAssets>().offerOrder;
 
-    auto& slots = Kit::Group(stage.hud, "OfferSlots").AddComponent<MinimizedRewardedPositionsManager>();
+    auto& slots = Kit::Group(row, "OfferSlots").AddComponent<MinimizedRewardedPositionsManager>();
     for (const Placement& place : StageLayout::kOfferSlots) {
         Kit::Group(slots, "Slot", place);
     }
@@ -95,10 +97,10 @@ Offer<Manager> OfferCardBuilder::Add(const OfferLook& look) {
     const auto card = OfferKit::PopUp(container, look.name, look.title, look.message, look.art);
     WireCard(manager, card);
     if (!look.sticker.empty()) {
-        OfferKit::Sticker(card.popUp.card, look.sticker, OfferKit::kHeroSticker);
+        OfferKit::Sticker(card.popUp.card, look.sticker, OfferKit::kHeroSticker, look.art ? Tone::Red : Tone::Blue);
     }
 
-    const auto tile = OfferKit::AddTile(stage.hud, look.name + "Mini", StageLayout::kOfferSlots[0]);
+    const auto tile = OfferKit::AddTile(row, look.name + "Mini", StageLayout::kOfferSlots[0]);
     WireTile(manager, tile);
     if (look.art) {
         Kit::Picture(tile.art, look.art, Place::Fill());
@@ -139,7 +141,7 @@ void OfferCardBuilder::WireTile(RewardedCardManager& manager, const OfferKit::Ti
 
 void OfferCardBuilder::AddBoosts() {
     const int seconds = content.boostSeconds;
-    Add({RewardedType::IncomeRewarded, "IncomeOffer", "MORE INCOME",
+    Add({RewardedType::IncomeRewarded, "IncomeOffer", "INCOME BOOST",
          fmt::format("Every bounce pays {} times\nas much for {} seconds", content.incomeMultiplier, seconds),
          OfferArt::Income(), fmt::format("x{}", content.incomeMultiplier)});
     Add({RewardedType::SpeedIncrease, "SpeedOffer", "DOUBLE SPEED",
@@ -208,8 +210,8 @@ void OfferCardBuilder::AddThreeBalls() {
 
 }  // namespace
 
-void BuildOfferCards(const StageContext& stage, const Playfield& playfield) {
-    OfferCardBuilder cards(stage);
+void BuildOfferCards(const StageContext& stage, SceneObject& row, const Playfield& playfield) {
+    OfferCardBuilder cards(stage, row);
     cards.AddBoosts();
     cards.AddMoney();
     cards.AddExtraBall();

@@ -1,6 +1,7 @@
 #include "scenes/offers/Offers.h"
 
 #include "offers/remote/RemoteConfig.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/offers/RemoteAssets.h"
 #include "scenes/playfield/Boards.h"
 #include "scenes/playfield/PlayfieldContent.h"
@@ -33,9 +34,12 @@ void BuildOffers(const StageContext& stage, const Playfield& playfield) {
     }
     BuildRemoteConfig(stage);
     BuildBoosts(stage, playfield);
-    BuildOfferCards(stage, playfield);
-    BuildBallOffers(stage);
-    BuildSpecialBallOffer(stage, playfield);
+    // Straight after the play area: all that is drawn before a ball model costs twice as much to fill.
+    SceneObject& row = Kit::Group(stage.hud, "OfferRow");
+    row.SetSiblingIndex(1);
+    BuildOfferCards(stage, row, playfield);
+    BuildBallOffers(stage, row);
+    BuildSpecialBallOffer(stage, row, playfield);
     BuildBundleCards(stage);
     BuildShop(stage);
 }

@@ -55,6 +55,9 @@ inline constexpr std::array kOfferSlots{Place::BottomLeft(kInnerOffer, kOfferRow
 
 inline constexpr float kBannerHeight = 140;
 inline constexpr Placement kCards = Place::Bottom(0, kBannerHeight + 18, 1016, 262);
-inline constexpr Placement kBanner = Place::BottomBand(0, kBannerHeight);
+inline constexpr float kNoAdsWidth = 176;
+inline constexpr Placement kBanner{
+    {0, 0}, {1, 0}, {-kNoAdsWidth / 2, kBannerHeight / 2}, {-kNoAdsWidth, kBannerHeight}};
+inline constexpr Placement kNoAds = Place::BottomRight(0, 0, kNoAdsWidth, kBannerHeight);
 
 }  // namespace StageLayout

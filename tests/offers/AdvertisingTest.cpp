@@ -1,0 +1,93 @@
+#include "engine/core/Scenes.h"
+#include "offers/OffersTest.h"
+#include "offers/ads/AdManager.h"
+#include "template/audio/AudioManager.h"
+
+namespace {
+
+class AdvertisingTest : public OffersTest {
+protected:
+    // Asks for a rewarded advertisement and notes its answers.
+    void Request() {
+        AdManager& ads = Find<AdManager>();
+        ads.ShowRewarded({listener, [this] { answers += "watched;"; }}, {listener, [this] { answers += "failed;"; }});
+        Game().Wait(0.3);
+    }
+
+    engine::Object listener;
+    std::string answers;
+};
+
+TEST_F(AdvertisingTest, ARewardNeedsTheWholeAdvertisement) {
+    Begin();
+    Request();
+    EXPECT_FALSE(AudioManager::Instance()->isMuted());
+    Play("tap AdClose\nwait 0.2");
+    EXPECT_EQ(answers, "failed;");
+
+    Request();
+    WatchAd();
+    EXPECT_EQ(answers, "failed;watched;");
+    EXPECT_EQ(Sent("AdManager:Rewarded:Requested"), 2);
+    EXPECT_EQ(Sent("AdManager:Rewarded:Failed"), 1);
+    EXPECT_EQ(Sent("AdManager:Rewarded:Shown"), 1);
+}
+
+TEST_F(AdvertisingTest, AFailedShowIsAnsweredButAFailedLoadIsNot) {
+    Begin();
+    AudioManager::Instance()->Mute(true);
+    Find<LocalMediation>().failShows = true;
+    Find<LocalMediation>().failLoads = true;
+    Request();
+    EXPECT_EQ(answers, "failed;");
+
+    Request();
+    EXPECT_EQ(answers, "failed;");
+    EXPECT_EQ(Sent("AdManager:Rewarded:NotReady"), 1);
+    EXPECT_TRUE(AudioManager::Instance()->isMuted());
+}
+
+TEST_F(AdvertisingTest, AnAnswerAfterASceneChangeGrantsNothing) {
+    Begin({{"rw_order", "7,1"}});
+    const int before = Balls();
+    TapWhenReady("ThreeBallOfferClaim");
+    WaitFor("AdClose");
+    engine::Scenes::Load("Stage1");
+    WatchAd();
+    EXPECT_EQ(Balls(), before);
+    EXPECT_EQ(Save().GetNumberOfUsesOfTheSpecialBall(), 0);
+}
+
+TEST_F(AdvertisingTest, InterstitialsComeEveryThreeMinutesAndARewardedOnePostponesThem) {
+    Begin({{"inter_time", ""}});
+    Game().Wait(178);
+    EXPECT_EQ(Sent("AdManager:Inter:Requested"), 0);
+    TapWhenReady("AdClose", 3);
+    Game().Wait(100);
+    EXPECT_EQ(Sent("AdManager:Inter:Shown"), 1);
+
+    Request();
+    WatchAd();
+    Game().Wait(170);
+    EXPECT_EQ(Sent("AdManager:Inter:Requested"), 1);
+}
+
+TEST_F(AdvertisingTest, NoAdsRemovesTheBannerAndInterstitialsForGoodButNotRewardedOnes) {
+    Begin({{"inter_time", "5"}});
+    Play("expect Banner\ntap NoAdsButton\ntap NoAdsClaim");
+    EXPECT_EQ(Sent("UI:Shop:NoAds:Clicked"), 1);
+    for (int start = 0; start < 2; ++start) {
+        Game().Wait(7);
+        EXPECT_FALSE(Game().Shows("Banner"));
+        EXPECT_FALSE(Game().CanTap("NoAdsButton"));
+        Game().Restart();
+    }
+    Game().Wait(1);
+    Find<AdManager>().ShowInter({listener, [this] { answers += "at once;"; }});
+    Request();
+    WatchAd();
+    EXPECT_EQ(answers, "at once;watched;");
+    EXPECT_EQ(Sent("AdManager:Inter:Requested"), 0);
+}
+
+}  // namespace
