@@ -97,7 +97,7 @@ Sprite IconOf(const ClassicLook& look, Color color) {
 
 ObjectTemplate SpecialModel(Color color) {
     const Skin skin = SkinOf(kClassic[3]);
-    const ObjectTemplate plain = BallModel({.color = color, .gloss = 1, .metal = 0.7f, .skin = skin}, color);
+    const ObjectTemplate plain = BallModel({.color = color, .gloss = 1, .metal = 0.4f, .skin = skin}, color);
     return {plain.name, [plain](SceneObject& model) {
                 plain.build(model);
                 auto& glitter = model.AddChild("Glitter").AddComponent<ParticleSystem>();

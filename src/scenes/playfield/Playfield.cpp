@@ -23,6 +23,7 @@
 #include "scenes/playfield/Backdrop.h"
 #include "scenes/playfield/BallPools.h"
 #include "scenes/playfield/Boards.h"
+#include "scenes/playfield/CameraTilt.h"
 #include "scenes/playfield/MergeEffects.h"
 #include "scenes/stage/StageContext.h"
 
@@ -99,13 +100,12 @@ void AddPatterns(SceneObject& managers, int stageIndex, Playfield& field) {
 
 Camera& AddCamera(const Playfield& field) {
     SceneObject& rig = SceneObject::Create("CameraRig");
-    rig.GetTransform().SetLocalEuler({47, 0, 0});
     // The camera fits the board to the screen's height. The rig's scale takes it on until the board fits the width.
     rig.GetTransform().SetLocalScale(Vector3(2.1f));
     auto& drag = rig.AddComponent<CameraRotateManager>();
     drag.minValuesX = 32;
-    drag.maxValuesX = 47;
     drag.rotateSpeed = 0.2f;
+    rig.AddComponent<CameraTilt>().drag = drag;
 
     SceneObject& eye = rig.AddChild("Camera");
     eye.GetTransform().SetLocalPosition(kForward * -30.0f);
@@ -113,7 +113,7 @@ Camera& AddCamera(const Playfield& field) {
     auto& camera = eye.AddComponent<Camera>();
     camera.fieldOfView = 26;
     camera.narrowestAspect = 9.0f / 16;
-    camera.lensShift = {0, 0.036f};
+    camera.lensShift = {0, 0.035f};
     camera.nearClip = 10;
     camera.farClip = 300;
     eye.AddComponent<CameraPositionController>().springStageManager = field.springStageController;

@@ -132,6 +132,17 @@ std::vector<GroundColor> PlayfieldContent::GroundColors() const {
     return colors;
 }
 
+std::string PlayfieldContent::OpeningPatternName(int stageIndex) const {
+    for (const PatternLevelInfo& tier : patternTiers.at(stageIndex)) {
+        for (const PatternType type : tier.patternTypes) {
+            if (const PatternInfo& pattern = *patternData.Find(type); pattern.constant == 1) {
+                return pattern.name;
+            }
+        }
+    }
+    return {};
+}
+
 float PlayfieldContent::BoardRadius(int stage) const {
     return boardRadii[std::min(static_cast<std::size_t>(stage), boardRadii.size() - 1)];
 }

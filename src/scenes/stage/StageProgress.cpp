@@ -14,6 +14,7 @@
 #include "playfield/patterns/PatternNameManager.h"
 #include "scenes/common/PanelSorting.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/playfield/PlayfieldContent.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/stage/StageScene.h"
 #include "template/events/Events.h"
@@ -46,7 +47,8 @@ void BuildCaption(const StageContext& stage) {
     Kit::Label(caption, fmt::format("Stage {}", stage.index + 1), Place::Left(16, 0, 260, 56), style);
 
     style.align = TextAlign::Right;
-    Text& pattern = Kit::Label(caption, "", Place::Right(16, 0, 380, 56), style);
+    const std::string opening = Shared<PlayfieldContent>().OpeningPatternName(stage.index);
+    Text& pattern = Kit::Label(caption, opening, Place::Right(16, 0, 380, 56), style);
     pattern.GetObject().AddComponent<PatternNameManager>().patternNameText = pattern;
     auto& animator = pattern.GetObject().AddComponent<Animator>();
     animator.playsWhenEnabled = false;
