@@ -60,6 +60,21 @@ struct Desktop::Windows {
 
     SDL_Window* Of(int display) const { return display == 0 ? main.Window() : extras[display - 1].get(); }
 
+    // Canvases are laid out for the main window, so the others take its size.
+    glm::ivec2 MainSize() const {
+        glm::ivec2 size{0};
+        SDL_GetWindowSize(main.Window(), &size.x, &size.y);
+        return size;
+    }
+
+    void ResizeExtras() const {
+        for (const WindowHandle& extra : extras) {
+            if (extra) {
+                SDL_SetWindowSize(extra.get(), MainSize().x, MainSize().y);
+            }
+        }
+    }
+
     // False when the main window was closed.
     bool Deliver(const SDL_WindowEvent& event, Application& application) const {
         SDL_Window* window = SDL_GetWindowFromID(event.windowID);
@@ -71,6 +86,9 @@ struct Desktop::Windows {
         }
         if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             application.SetFocus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
+        if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            ResizeExtras();
         }
         return event.event != SDL_WINDOWEVENT_CLOSE;
     }
@@ -121,7 +139,7 @@ void Desktop::SetDisplayCount(int count) {
     }
     while (std::ssize(extras) + 1 < count) {
         const std::string title = fmt::format("Coil & Coin: display {}", extras.size() + 2);
-        if (const auto& window = extras.emplace_back(GlWindow::OpenWindow(title.c_str(), SizeThatFits()))) {
+        if (const auto& window = extras.emplace_back(GlWindow::OpenWindow(title.c_str(), windows->MainSize()))) {
             SDL_ShowWindow(window.get());
         } else {
             Log::Warning("Cannot open a window for an extra display: {}", SDL_GetError());

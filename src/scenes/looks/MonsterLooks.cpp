@@ -9,7 +9,6 @@ using namespace Brushes;
 namespace {
 
 constexpr Color kDark = Color::Hex(0x24123A);
-constexpr Color kBone = Color::Hex(0xF5D9A0);
 constexpr Color kTongue = Color::Hex(0xFF6B8E);
 
 // One that stands off the middle has a twin on the other side.
@@ -84,7 +83,7 @@ Look Monster(const Face& face, const Trim& trim, Color trimColor) {
 
 PackLooks MonsterLooks() {
     const Trim horns = Trim::Of("horns", {{-40, 0.38f, 0.14f, 16}, {40, 0.38f, 0.14f, -16}});
-    const Trim ears = Trim::Of("ears", {{-52, 0.36f, 0.23f}, {52, 0.36f, 0.23f}});
+    const Trim ears = Trim::Of("ears", {{-42, 0.36f, 0.23f, 6}, {42, 0.36f, 0.23f, -6}});
     const Trim crest = Trim::Of("crest", {{-34, 0.28f, 0.15f}, {0, 0.36f, 0.17f}, {34, 0.28f, 0.15f}});
 
     const std::vector<Eye> one{{{0, 0.27f}, 0.42f}};
@@ -92,7 +91,7 @@ PackLooks MonsterLooks() {
     const std::vector<Eye> three{{{0.45f, 0.13f}, 0.22f}, {{0, 0.45f}, 0.27f}};
     const std::vector<Eye> four{{{0.22f, 0.5f}, 0.17f}, {{0.36f, 0.1f}, 0.23f}};
     return {{
-        Monster({Color::Hex(0xFF4365), two, Mouth::Fangs, 0.22f, 0.5f}, horns, kBone),
+        Monster({Color::Hex(0xFF4365), two, Mouth::Fangs, 0.22f, 0.5f}, horns, Color::Hex(0x7A1638)),
         Monster({Color::Hex(0xFF8F1F), two, Mouth::Tongue}, ears, Color::Hex(0xE8690C)),
         Monster({Color::Hex(0xFFD426), one, Mouth::Gasp}, crest, Color::Hex(0xFF7A2F)),
         Monster({Color::Hex(0x3BD45E), three, Mouth::Teeth}, ears, Color::Hex(0x17A344)),

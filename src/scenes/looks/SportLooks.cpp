@@ -31,7 +31,8 @@ Color Basketball(Vector3 d) {
 }
 
 Color Tennis(Vector3 d) {
-    const float toSeam = std::abs(d.z + 1.1f * (d.y * d.y - d.x * d.x)) / std::hypot(1.0f, 1.7f * std::hypot(d.x, d.y));
+    const float toSeam =
+ std::abs(d.z + 2.4f * (d.x * d.x - d.y * d.y)) / std::hypot(1.0f, 3.4f * std::hypot(d.x, d.y));
     return Over(Over(kFelt, Color::Hex(0xA9BD0A), 0.1f - toSeam), kWhite, 0.065f - toSeam);
 }
 

@@ -10,6 +10,7 @@
 #include "scenes/stage/StageContext.h"
 #include "scenes/stage/StageLayout.h"
 #include "template/GameManager.h"
+#include "template/flow/SceneController.h"
 #include "template/save/SaveManager.h"
 #include "ui/notices/DebugCanvas.h"
 #include "ui/notices/InternetWarning.h"
@@ -61,7 +62,7 @@ void BuildNetworkWarning(const StageContext& stage) {
     const Kit::PopUpParts popUp =
         Kit::PopUp(stage.overlays, "NoNetwork", "NO CONNECTION",
                    {.tone = Tone::Red, .hero = Art::Medal("wifi_off", Theme::kCoral), .height = 900});
-    Kit::Label(popUp.card, "The game is paused. It carries on as soon as you are back online.",
+    Kit::Label(popUp.card, "The game is paused until you are back online.",
                Place::Fill(56, Kit::kBelowHero, 56, 236), {.size = 48, .wrap = true});
 
     auto& warning = stage.AddManager<InternetWarning>("InternetWarning");
@@ -75,6 +76,7 @@ void BuildNetworkWarning(const StageContext& stage) {
 void BuildDeveloperButtons(const StageContext& stage) {
     SceneObject& row = Kit::Row(stage.hud, "DebugCanvas", Place::TopBand(StageLayout::kAboveBoard, 96), 16);
     row.AddComponent<DebugCanvas>();
+    FindFirst<SceneController>()->DevelopmentMode = Shared<PanelContent>().developerMode;
     const auto add = [&row](const char* name, const char* label, const Sprite& icon, auto action) {
         Kit::Button(row, name, label, Place::Center(0, 0, 230, 96), {Tone::Mist, icon, Theme::kSmallText})
             .button.Clicked.Add({row, action});

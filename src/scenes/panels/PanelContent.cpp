@@ -22,6 +22,7 @@ PanelContent::PanelContent() {
     const DataNode file = DataNode::Load("panels.json");
     idleHintSeconds = file["idleHintSeconds"].AsPositive();
     networkGraceSeconds = file["networkGraceSeconds"].AsPositive();
+    developerMode = file["developerMode"].AsBool();
     const std::size_t sets = Shared<BallLooks>().byLevel.front()->ballVisuals.size();
     ballSets = file["ballSets"].List(ReadSet, sets, sets);
 }

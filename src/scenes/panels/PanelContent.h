@@ -18,6 +18,8 @@ struct BallSetOffer {
 struct PanelContent {
     float idleHintSeconds = 0;
     float networkGraceSeconds = 0;
+    // Shows the buttons that hand out money and tickets.
+    bool developerMode = false;
     // One for each set of looks, in the same order.
     std::vector<BallSetOffer> ballSets;
 

@@ -17,32 +17,48 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr float kGap = 16;
+constexpr float kCardHeight = 306;
 constexpr Placement kArt = Place::Fill(12, 12, 12, 72);
 
-// Tells how much of the collection has been seen.
-class PatternTally final : public Component {
+Placement CellOf(int index) {
+    const int row = index / kColumns;
+    const Placement column = Place::Column(index % kColumns, kColumns, kGap);
+    const Placement band = Place::TopBand(kGap / 2 + static_cast<float>(row) * (kCardHeight + kGap), kCardHeight);
+    return {{column.anchorMin.x, 1},
+            {column.anchorMax.x, 1},
+            {column.position.x, band.position.y},
+            {column.size.x, kCardHeight}};
+}
+
+// Brings the patterns that have been seen to the top of the page, and tells how many they are.
+class PatternAlbum final : public Component {
 public:
-    Ref<Text> label;
+    Ref<Text> tally;
     Ref<Slider> bar;
 
     void OnEnable() override {
-        const std::vector<PatternInfo>& all = Shared<PlayfieldContent>().patternData.patterns;
-        const auto found = std::ranges::count_if(
-            all, [](const PatternInfo& info) { return SaveManager::Instance()->IsPatternUnlocked(info.patternType); });
-        label->SetText(fmt::format("{} of {} found", found, all.size()));
-        bar->SetValue(static_cast<float>(found) / static_cast<float>(all.size()));
+        std::vector<Ref<PatternUIElement>> cards = PatternUIManager::Instance()->elements;
+        const auto unseen = std::ranges::stable_partition(cards, [](const Ref<PatternUIElement>& card) {
+            return SaveManager::Instance()->IsPatternUnlocked(card->info.patternInfo.patternType);
+        });
+        for (int index = 0; const Ref<PatternUIElement>& card : cards) {
+            RectTransform::Of(card->GetObject()).SetPlacement(CellOf(index++));
+        }
+        const std::size_t found = cards.size() - unseen.size();
+        tally->SetText(fmt::format("{} of {} found", found, cards.size()));
+        bar->SetValue(static_cast<float>(found) / static_cast<float>(cards.size()));
     }
 };
 
-void AddTally(SceneObject& page) {
-    auto& tally = Kit::Group(page, "Tally", Place::TopBand(0, 76)).AddComponent<PatternTally>();
-    tally.label = Kit::Label(tally, "", Place::Left(12, 0, 310, 56), {.size = 40, .align = TextAlign::Left});
-    tally.bar = Kit::ProgressBar(tally, "Bar", Place::Fill(330, 18, 8, 18), Theme::kGold, Color::Hex(0xD3D7EE));
+void AddAlbumHeading(SceneObject& page) {
+    auto& album = Kit::Group(page, "Tally", Place::TopBand(0, 76)).AddComponent<PatternAlbum>();
+    album.tally = Kit::Label(album, "", Place::Left(12, 0, 310, 56), {.size = 40, .align = TextAlign::Left});
+    album.bar = Kit::ProgressBar(album, "Bar", Place::Fill(330, 18, 8, 18), Theme::kGold, Color::Hex(0xD3D7EE));
 }
 
-PatternUIElement& AddCard(SceneObject& row, int index, PatternType type) {
+PatternUIElement& AddCard(SceneObject& grid, int index, PatternType type) {
     constexpr std::array kTones{Tone::Blue, Tone::Red, Tone::Green, Tone::Purple, Tone::Orange};
-    Image& card = Kit::Well(row, "Pattern", Place::Column(index % kColumns, kColumns, kGap));
+    Image& card = Kit::Well(grid, "Pattern", CellOf(index));
     auto& element = card.GetObject().AddComponent<PatternUIElement>();
     element.info.patternInfo.patternType = type;
     element.patternName = Kit::Label(card, "", Place::BottomBand(10, 56, 14), {.size = 38});
@@ -52,8 +68,8 @@ PatternUIElement& AddCard(SceneObject& row, int index, PatternType type) {
     element.icon = Kit::Picture(seen, {}, Place::Center(0, 0, 196, 196));
     element.unlockedObject = seen.GetObject();
 
-    Image& secret = Kit::Picture(card, Art::Rounded(30), kArt, Color::Hex(0xD9DDF1));
-    Kit::Icon(secret, "lock", Place::Center(0, 0, 92, 92), Color::Hex(0x9DA3C6));
+    Image& secret = Kit::Picture(card, Art::Rounded(30), kArt, Lerp(color, kWhite, 0.8f));
+    Kit::Icon(secret, "lock", Place::Center(0, 0, 92, 92), Lerp(color, kWhite, 0.5f));
     element.lockedObject = secret.GetObject();
     return element;
 }
@@ -61,17 +77,16 @@ PatternUIElement& AddCard(SceneObject& row, int index, PatternType type) {
 }  // namespace
 
 void BuildPatternsPage(const StageContext& stage, SceneObject& page) {
-    AddTally(page);
-    SceneObject& list = Kit::ScrollList(page, "PatternList", Place::Fill(0, 76, 0, 0), kGap).content;
+    AddAlbumHeading(page);
+    SceneObject& list = Kit::ScrollList(page, "PatternList", Place::Fill(0, 76, 0, 0), 0).content;
     auto& manager = stage.AddManager<PatternUIManager>("PatternUIManager");
     manager.patternData = Shared<PlayfieldContent>().patternData;
 
-    Ref<SceneObject> row;
-    for (int index = 0; const PatternInfo& pattern : manager.patternData.patterns) {
-        if (index % kColumns == 0) {
-            row = Kit::Group(list, "Row", Place::TopBand(0, 306));
-        }
-        manager.elements.emplace_back(AddCard(*row, index++, pattern.patternType));
+    const std::vector<PatternInfo>& patterns = manager.patternData.patterns;
+    const std::size_t rows = (patterns.size() + kColumns - 1) / kColumns;
+    SceneObject& grid = Kit::Group(list, "Grid", Place::TopBand(0, static_cast<float>(rows) * (kCardHeight + kGap)));
+    for (int index = 0; const PatternInfo& pattern : patterns) {
+        manager.elements.emplace_back(AddCard(grid, index++, pattern.patternType));
     }
     manager.SetAllPatternInfo();
 }
