@@ -25,7 +25,7 @@ namespace {
 void AddTappingSign(SceneObject& hint) {
     constexpr float kBeat = 0.9f;
     constexpr Color kColor = Color::Hex(0xFF7A2F);
-    constexpr Placement kPlace = Place::Center(0, 40, 190, 190);
+    constexpr Placement kPlace = Place::Left(-30, 0, 150, 150);
     Image& ripple = Kit::Picture(hint, Sprite::Ring(0.12f), kPlace, kColor);
     Kit::Loop(ripple, kBeat, [&ripple](Animator& self, float t) {
         self.GetTransform().SetLocalScale(Vector3(0.8f + t));
@@ -37,15 +37,17 @@ void AddTappingSign(SceneObject& hint) {
 }
 
 void BuildIdleHint(const StageContext& stage) {
-    SceneObject& hint = Kit::Group(stage.hud, "IdleHint", StageLayout::kBoard);
+    // At the board's foot, where it leaves the figure in view for a player who only wants to watch.
+    Image& pill =
+        Kit::Well(stage.hud, "IdleHint", Place::Bottom(10, StageLayout::kBelowBoard + 24, 600, 104), Theme::kInk);
+    pill.sprite = Art::Rounded(52);
+    SceneObject& hint = pill.GetObject();
     hint.SetActive(false);
     hint.AddComponent<Transition>().hiddenScale = 0.6f;
     AddTappingSign(hint);
 
-    Image& pill = Kit::Picture(hint, Art::Rounded(52), Place::Center(0, -140, 600, 104), Theme::kInk.WithAlpha(0.88f));
-    auto& wobble = Kit::Label(pill, "Tap to speed up!", Place::Fill(24, 0, 24, 0), {.size = 58, .color = kWhite})
-                       .GetObject()
-                       .AddComponent<TextWobble>();
+    Text& text = Kit::Label(pill, "Tap to speed up!", Place::Fill(130, 0, 36, 0), {.size = 52, .color = kWhite});
+    auto& wobble = text.GetObject().AddComponent<TextWobble>();
     wobble.target = TextWobble::AnimationTarget::Word;
     wobble.WobbleStrength = 4;
     wobble.VerticalWobbleFactor = 5;
@@ -62,8 +64,8 @@ void BuildNetworkWarning(const StageContext& stage) {
     const Kit::PopUpParts popUp =
         Kit::PopUp(stage.overlays, "NoNetwork", "NO CONNECTION",
                    {.tone = Tone::Red, .hero = Art::Medal("wifi_off", Theme::kCoral), .height = 900});
-    Kit::Label(popUp.card, "The game is paused until you are back online.",
-               Place::Fill(56, Kit::kBelowHero, 56, 236), {.size = 48, .wrap = true});
+    Kit::Label(popUp.card, "The game is paused until you are back online.", Place::Fill(56, Kit::kBelowHero, 56, 236),
+               {.size = 48, .wrap = true});
 
     auto& warning = stage.AddManager<InternetWarning>("InternetWarning");
     warning.WarningObj = popUp.root;
