@@ -1,7 +1,9 @@
 #include "scenes/CallbackOrder.h"
 
+#include "economy/daily/DailyRewardManager.h"
 #include "economy/income/IncomeController.h"
 #include "economy/offline/OfflineIncomeManager.h"
+#include "economy/quests/QuestManager.h"
 #include "engine/core/CallbackOrder.h"
 #include "engine/core/Shared.h"
 #include "offers/cycle/RewardedTimer.h"
@@ -33,6 +35,8 @@ void OrderEnabling(CallbackOrder& order) {
     order.Enable<SpeedManager>(-30);
     // Quests and buttons count the balls.
     order.Enable<SpringStageController>(-20);
+    // Quests measure the board and its income, and have to hear an upgrade after whatever applies it.
+    order.Enable<QuestManager, DailyRewardManager>(10);
 }
 
 void OrderStarts(CallbackOrder& order) {

@@ -8,6 +8,7 @@
 #include "scenes/offers/RemoteAssets.h"
 #include "scenes/panels/PanelContent.h"
 #include "scenes/playfield/PlayfieldContent.h"
+#include "scenes/quests/QuestContent.h"
 #include "scenes/stage/StageContext.h"
 #include "scenes/stage/StageScene.h"
 #include "scenes/stage/StageTables.h"
@@ -21,6 +22,7 @@ namespace {
 void LoadContent() {
     Shared<PlayfieldContent>();
     Shared<StageTables>();
+    Shared<QuestContent>();
     Shared<OfferContent>();
     Shared<RemoteAssets>();
     Shared<PanelContent>();

@@ -102,7 +102,8 @@ TEST_F(Progress, AnEagerPlayerKeepsThePaceAndFindsEverythingAgainAfterARestart) 
     EXPECT_LE(first["stay"], 12 * 60);
 
     ASSERT_EQ(Scenes::ActiveName(), "Stage2");
-    Play("bot idle 5");
+    // The calendar would open on every stage while its gift lies there.
+    Play("bot idle 5\ntap CalendarButton\ntap DayClaim");
     const nlohmann::json second = State();
     Play("tap PreviousStage\nwait 1");
     ExpectSameAfterRestart();

@@ -14,13 +14,14 @@
 #include "scenes/common/TemplateManagers.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/playfield/Playfield.h"
+#include "scenes/playfield/PlayfieldContent.h"
+#include "scenes/quests/Quests.h"
 #include "scenes/stage/MoneyDisplay.h"
 #include "scenes/stage/MoneyText.h"
 #include "scenes/stage/PlayArea.h"
 #include "scenes/stage/StageTables.h"
 #include "scenes/stage/Tickets.h"
 #include "template/UIManager.h"
-#include "scenes/playfield/PlayfieldContent.h"
 
 using namespace engine;
 
@@ -69,7 +70,8 @@ StageContext BuildStageFrame(int index) {
                              .sheets = Kit::Group(canvas, "Sheets"),
                              .popUps = Kit::Group(canvas, "PopUps"),
                              .overlays = Kit::Group(canvas, "Overlays")};
-    BuildTemplateManagers(stage.managers, {.levelIndex = index, .isBonusStage = stage.IsBonus()}).ui.MainCanvas = canvas;
+    BuildTemplateManagers(stage.managers, {.levelIndex = index, .isBonusStage = stage.IsBonus()}).ui.MainCanvas =
+        canvas;
     BuildPanelSorter(stage.managers);
     return stage;
 }
@@ -81,5 +83,6 @@ void BuildStageCore(const StageContext& stage, const Playfield& playfield) {
     BuildPlayArea(stage);
     BuildMoneyDisplay(stage, BuildIncomeManagers(stage, playfield));
     BuildTickets(stage);
+    BuildQuestManagers(stage);
     AddMoneyTextPools(*playfield.poolManager);
 }

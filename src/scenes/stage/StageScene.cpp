@@ -4,6 +4,7 @@
 
 #include "scenes/offers/Offers.h"
 #include "scenes/panels/Panels.h"
+#include "scenes/quests/Quests.h"
 #include "scenes/stage/MergeButton.h"
 #include "scenes/stage/OfflineIncome.h"
 #include "scenes/stage/StageCore.h"
@@ -23,5 +24,7 @@ void BuildStage(const PlayfieldOptions& options) {
     BuildStageProgress(stage);
     BuildOfflineIncome(stage);
     BuildOffers(stage, playfield);
+    BuildQuestSheet(stage);
+    BuildCalendar(stage);
     BuildPanels(stage);
 }
