@@ -79,7 +79,9 @@ MeshPtr WallMesh(std::span<const Vector2> outline) {
         profile.emplace_back(kRadius + kRadius * std::cos(angle), kWallHeight - kRadius + kRadius * std::sin(angle));
     }
     profile.emplace_back(0, 0);
-    return Shapes::Sweep(outline, profile).Share();
+    Mesh wall = Shapes::Sweep(outline, profile);
+    wall.litByVertex = true;
+    return wall.Share();
 }
 
 // A white trim under the wall, and a bowl under that.
@@ -98,7 +100,7 @@ MeshPtr BodyMesh(std::span<const Vector2> outline) {
 void Arena::Paint(const Palette& palette) const {
     wall->GetMaterial().color = palette.wall;
     body->GetMaterial().color = palette.body;
-    thread->threadColor = Lerp(palette.petal, palette.body, 0.3f);
+    thread->threadColor = Lerp(palette.petal, palette.petal * palette.petal, 0.6f);
     thread->petalColor = palette.petal;
 }
 

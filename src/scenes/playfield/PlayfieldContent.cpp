@@ -41,19 +41,28 @@ Palette ReadPalette(const DataNode& node) {
             .petal = node["petal"].AsColor()};
 }
 
-// The figure as the balls draw it, inside the board's outline.
+float DistanceToLine(Vector2 point, Vector2 from, Vector2 to) {
+    const float along = glm::dot(point - from, to - from) / std::max(SquaredLength(to - from), 1e-9f);
+    return glm::distance(point, Lerp(from, to, along));
+}
+
+// The figure with a few balls on it, inside the board's outline.
 Sprite PatternIcon(PatternType type, float constant, const BoardShape& shape) {
-    const int dotCount = 8 + SaturateToInt(constant * 7);
-    std::vector<Vector2> dots;
-    for (int dot = 0; dot < dotCount; ++dot) {
-        const float angle = kPi * static_cast<float>(dot) / static_cast<float>(dotCount);
-        dots.push_back(shape.PointAt(angle) * std::cos(constant * angle) * 0.72f);
+    constexpr int kSteps = 70;
+    constexpr int kStepsToABall = 10;
+    std::vector<Vector2> figure;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float angle = kPi * static_cast<float>(step) / kSteps;
+        figure.push_back(shape.PointAt(angle) * std::cos(constant * angle) * 0.74f);
     }
-    return Sprite::Shape("pattern " + std::string(EnumName(type)), [dots, shape](Vector2 point) {
+    return Sprite::Shape("pattern " + std::string(EnumName(type)), [figure, shape](Vector2 point) {
         const float rim = glm::length(shape.PointAt(std::atan2(point.x, point.y))) * 0.94f;
         float distance = std::abs(glm::length(point) - rim) - 0.035f;
-        for (const Vector2 dot : dots) {
-            distance = std::min(distance, glm::distance(point, dot) - 0.075f);
+        for (int step = 0; step < kSteps; ++step) {
+            distance = std::min(distance, DistanceToLine(point, figure[step], figure[step + 1]) - 0.028f);
+        }
+        for (int step = 0; step <= kSteps; step += kStepsToABall) {
+            distance = std::min(distance, glm::distance(point, figure[step]) - 0.085f);
         }
         return distance;
     });
