@@ -15,6 +15,11 @@ void CallSaveControllers(void (SaveController::*operation)(), std::string_view n
     }
 }
 
+template <class Event>
+void Announce(const GameManager& manager, std::string_view name) {
+    Guard(manager, name, [] { Raise<Event>(); });
+}
+
 }  // namespace
 
 void GameManager::OnEnable() {
@@ -28,17 +33,16 @@ void GameManager::OnEnable() {
 void GameManager::OnStart() {
     SetState(GameState::Start);
     SaveManager::Instance()->Read();
-    Raise<GameLoadStarted>();
+    Announce<GameLoadStarted>(*this, "GameLoadStarted");
     if (AutoLoadLastLevel) {
         LoadLastLevel();
     }
-    Raise<GameLoadFinished>();
+    Announce<GameLoadFinished>(*this, "GameLoadFinished");
     loadFinished = true;
 }
 
 void GameManager::OnFocus(bool focused) {
-    // A scene that is half loaded would store its defaults over the player's game.
-    if (!focused && loadFinished) {
+    if (!focused) {
         SaveGame();
     }
 }
@@ -46,19 +50,23 @@ void GameManager::OnFocus(bool focused) {
 void GameManager::LoadLastLevel() {
     CallSaveControllers(&SaveController::Load, "Load");
     if (std::exchange(SaveManager::Instance()->gameSave.firstTime, false)) {
-        Raise<FirstTime>();
+        Announce<FirstTime>(*this, "FirstTime");
     } else {
-        Raise<NotFirstTime>();
+        Announce<NotFirstTime>(*this, "NotFirstTime");
     }
     Play();
 }
 
 void GameManager::SaveGame() {
-    Guard(this, "GameSaveWriteStarted", [] { Raise<GameSaveWriteStarted>(); });
+    // A scene that has not loaded yet would store its defaults over the player's game.
+    if (!loadFinished) {
+        return;
+    }
+    Announce<GameSaveWriteStarted>(*this, "GameSaveWriteStarted");
     SaveManager::Instance()->ResetSave(SaveType::None);
     CallSaveControllers(&SaveController::Save, "Save");
     SaveManager::Instance()->Write();
-    Raise<GameSaveWriteFinished>();
+    Announce<GameSaveWriteFinished>(*this, "GameSaveWriteFinished");
 }
 
 void GameManager::EarnMoney(int value) const {

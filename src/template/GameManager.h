@@ -1,5 +1,5 @@
 // Where the game's own logic begins in every playable scene: it loads the save at start, and runs the full save.
-// A save controller that fails is logged and passed, so that it cannot cost the player the rest.
+// A save controller or listener that fails is logged and passed, so that it cannot cost the player the rest.
 #pragma once
 
 #include "template/Singleton.h"
@@ -17,18 +17,18 @@ public:
     void OnStart() override;
     void OnFocus(bool focused) override;
 
-    GameState State() const { return state; }
-    void SetState(GameState next) { state = next; }
+    GameState State() const { return _state; }
+    void SetState(GameState next) { _state = next; }
     void Play() { SetState(GameState::Play); }
 
     // Lets every save controller load, and tells the scene whether this is the first play.
     void LoadLastLevel();
-    // Gathers the scene's state into the record, and writes it.
+    // Gathers the scene's state into the record, and writes it. Does nothing until the scene has loaded.
     void SaveGame();
     // Unlike the save manager's, this raises no `MoneyEarned`.
     void EarnMoney(int value) const;
 
 private:
-    GameState state = GameState::Start;
+    GameState _state = GameState::Start;
     bool loadFinished = false;
 };

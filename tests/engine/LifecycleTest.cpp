@@ -197,6 +197,17 @@ TEST_F(LifecycleTest, ASignalCallsThoseListedWhenTheRaiseBegan) {
     EXPECT_TRUE(signal.IsEmpty());
 }
 
+TEST_F(LifecycleTest, ANewSceneStartsBeforeItGetsInput) {
+    struct Clicker : FrameDriver {
+        void ReadInput() override { Shared<Diary>().emplace_back("click"); }
+    } clicker;
+    Scenes::Add("Next", [] { Make("a"); });
+    Scenes::Load("Next");
+    Frame();
+    world.Frame(0, clicker);
+    EXPECT_THAT(TakeDiary(), ElementsAre("a create", "a enable", "a start", "click", "a update", "a late"));
+}
+
 TEST_F(LifecycleTest, ListeningLastsUntilTheComponentIsDisabled) {
     Signal<int> signal;
     auto& counter = Add<Counter>();

@@ -93,6 +93,22 @@ TEST_F(TweenTest, YoyoComesBackAndRotationTakesTheShortWay) {
     EXPECT_EQ(X(), 0);
 }
 
+TEST_F(TweenTest, AnUpdateHandlerMayCompleteOrReaimItsOwnTween) {
+    SlideTo(4, 1).OnUpdate([this] { Tweens::Kill(box, true); }).OnComplete(Tick());
+    Frame();
+    EXPECT_EQ(X(), 4);
+    EXPECT_EQ(ticks, 1);
+
+    const Tween tween = SlideTo(5, 0.1f);
+    tween.OnUpdate([this, tween] {
+        if (X() == 5) {
+            tween.Reaim({0, 0, 0});
+        }
+    });
+    Wait(1);
+    EXPECT_EQ(X(), 0);
+}
+
 TEST_F(TweenTest, AKeptTweenCanBeReaimedAfterItsEnd) {
     const Tween tween = SlideTo(1, 0.5f).KeepWhenComplete().SetUpdate(TweenUpdate::Fixed);
     Wait(1);

@@ -161,6 +161,7 @@ TEST_F(Collections, TheChooserDecidesTiesAndEmptyFoldsHaveFixedAnswers) {
 
     const Words* missing = nullptr;
     EXPECT_TRUE(IsNullOrEmpty(missing));
+    EXPECT_EQ(Sum(Ints{std::numeric_limits<int>::max(), 1, -2}, std::identity()), std::numeric_limits<int>::max() - 1);
     EXPECT_FAILS_WITH(Sum(missing, kLength), "Source is null!");
 }
 

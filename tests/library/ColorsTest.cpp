@@ -72,16 +72,16 @@ TEST_F(ColorPickers, TheWheelsAndTheBarFollowAFingerAndStopAtTheirRim) {
     const auto wheels = FindAll<CircularColorPicker>();
     Drag(*wheels.at(0), {0, 200});
     EXPECT_TRUE(Near(wheels[0]->GetPickedColor(), Hsv{0.25f, 1, 1}.ToColor(), 0.01f));
-    EXPECT_NEAR(wheels[0]->cursor->AnchoredPosition().y, wheels[0]->GetRect().Size().x / 2, 0.1f);
+    EXPECT_NEAR(wheels[0]->_cursor->AnchoredPosition().y, wheels[0]->GetRect().Size().x / 2, 0.1f);
 
     Drag(*wheels.at(1), {-40, -40});
     EXPECT_TRUE(Near(wheels[1]->GetPickedColor(), Colors::DeepSkyBlue, 0.01f));
-    EXPECT_EQ(wheels[1]->colorPicked->color, wheels[1]->GetPickedColor());
+    EXPECT_EQ(wheels[1]->_colorPicked->color, wheels[1]->GetPickedColor());
     EXPECT_TRUE(Near(wheels[0]->GetPickedColor(), Hsv{0.25f, 1, 1}.ToColor(), 0.01f));
 
     auto& bar = Find<HorizontalColorPicker>();
     Drag(bar, {-260, 0});
-    EXPECT_TRUE(Near(bar.handle->color, Colors::Crimson));
+    EXPECT_TRUE(Near(bar._handle->color, Colors::Crimson));
 }
 
 }  // namespace

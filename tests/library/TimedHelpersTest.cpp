@@ -65,6 +65,14 @@ TEST_F(TimedHelpers, ScenesAreListedByBareNameAndLoadedLate) {
     EXPECT_THROW(SceneHelper::LoadSceneWithDelayRTCo("Two", 1), EmptyRef);
 }
 
+TEST_F(TimedHelpers, AGroupFadeCountsTheFrameThatItBeganIn) {
+    auto& group = Add<CanvasGroup>();
+    Frame(0.25f);
+    CoroutineHelper::Execute(Fade::FadeCanvasGroup(group, 0.5f, 0));
+    Frame(0);
+    EXPECT_FLOAT_EQ(group.alpha, 0.5f);
+}
+
 TEST_F(TimedHelpers, AFadeEasesOnlyTheAlphaAndEndsWithItsTarget) {
     auto& image = Add<Image>();
     auto& text = Add<Text>();

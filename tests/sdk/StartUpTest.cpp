@@ -15,12 +15,18 @@ public:
     Handler<const ReadyStatus&> ready;
     Handler<const std::string&> error;
     Handler<const Consents&> dismiss;
+    bool layerIsBroken = false;
 
     void Initialize(Handler<const ReadyStatus&> onReady, Handler<const std::string&> onError) override {
         ready = onReady;
         error = onError;
     }
-    void ShowFirstLayer(Handler<const Consents&> onDismiss) override { dismiss = onDismiss; }
+    void ShowFirstLayer(Handler<const Consents&> onDismiss) override {
+        if (layerIsBroken) {
+            throw std::runtime_error("no layer");
+        }
+        dismiss = onDismiss;
+    }
     std::string GetControllerId() const override { return "id"; }
     bool HasOptedOut() const override { return false; }
 };
@@ -111,6 +117,21 @@ TEST_F(StartUpTest, ASilentConsentServiceIsPassedAndAsksNothingLater) {
     EXPECT_TRUE(ended);
     client.ready({.shouldCollectConsent = true});
     EXPECT_FALSE(client.dismiss);
+}
+
+TEST_F(StartUpTest, AStalledFrameDoesNotCostThePlayerTheQuestion) {
+    const SlowConsentClient& client = StartWithConsent();
+    Frame(8);
+    client.ready({.shouldCollectConsent = true});
+    EXPECT_TRUE(client.dismiss);
+}
+
+TEST_F(StartUpTest, AConsentLayerThatFailsToOpenIsNotWaitedFor) {
+    SlowConsentClient& client = StartWithConsent();
+    client.layerIsBroken = true;
+    EXPECT_THROW(client.ready({.shouldCollectConsent = true}), std::runtime_error);
+    Wait(5.2f);
+    EXPECT_TRUE(ended);
 }
 
 TEST(VortanConfigTest, ARecordCarriesThePlainValuesAndNeverASwitch) {

@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/system/System.h"
+#include "library/GameVolumeManager.h"
 #include "template/TemplateTest.h"
+#include "template/UIManager.h"
 #include "template/Tutorial.h"
 #include "template/flow/LevelManager.h"
 #include "template/flow/StartSceneManager.h"
@@ -65,12 +67,49 @@ TEST_F(GameFlowTest, ABrokenSaveControllerCostsThePlayerNothingElse) {
     EXPECT_EQ(Load().GetMoney(), 70);
 }
 
-TEST_F(GameFlowTest, AHalfLoadedSceneIsNotSavedWhenFocusIsLost) {
-    expectedFailures = 1;
-    On<GameLoadFinished>().AddListener({ear, [] { throw std::runtime_error("broken"); }});
-    Load().SetMoney(0);
+TEST_F(GameFlowTest, BrokenListenersStopNeitherTheLoadNorTheSave) {
+    expectedFailures = 3;
+    const Handler<> broken{ear, [] { throw std::runtime_error("broken"); }};
+    On<GameLoadStarted>().AddListener(broken);
+    On<FirstTime>().AddListener(broken);
+    On<GameLoadFinished>().AddListener(broken);
+    Add<Reporter>(heard);
+    Load().SetMoney(70);
     Restart();
-    EXPECT_EQ(Load().GetMoney(), kInitialMoney);
+    EXPECT_THAT(heard, ElementsAre("load", "save"));
+    EXPECT_EQ(Load().GetMoney(), 70);
+}
+
+TEST_F(GameFlowTest, ANewStageSavesNothingUntilItHasLoaded) {
+    Scenes::Add("Next", [this] {
+        Build(1);
+        Add<Reporter>(heard);
+    });
+    Load();
+    Scenes::Load("Next");
+    Frame();
+    GameManager::Instance()->SaveGame();
+    Frame();
+    EXPECT_THAT(heard, ElementsAre("load"));
+}
+
+TEST_F(GameFlowTest, TheWalkersPanelsAreShownOnRequestAndMayBeLeftOut) {
+    UIManager& ui = Build().ui;
+    ui.ShowPlayerUpgradePanel();
+    ui.HideCapacityWarning();
+    ui.PlayerUpgradePanel = SceneObject::Create("Upgrades");
+    ui.HidePlayerUpgradePanel();
+    EXPECT_FALSE(ui.PlayerUpgradePanel->IsActiveSelf());
+    ui.ShowPlayerUpgradePanel();
+    EXPECT_TRUE(ui.PlayerUpgradePanel->IsActiveSelf());
+}
+
+TEST_F(GameFlowTest, ASecondVolumeManagerTakesItsObjectWithIt) {
+    const Ref<Tolva::GameVolumeManager> first = Add<Tolva::GameVolumeManager>();
+    const Ref<SceneObject> second = Add<Tolva::GameVolumeManager>().GetObject();
+    Frame();
+    EXPECT_EQ(Tolva::GameVolumeManager::Instance(), first);
+    EXPECT_FALSE(second);
 }
 
 TEST_F(GameFlowTest, AStageChangeSavesAndKeepsOnlyTheSaveManager) {

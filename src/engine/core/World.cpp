@@ -33,6 +33,8 @@ void World::Frame(float realSeconds, FrameDriver& driver) {
     auto& tweens = Shared<TweenRunner>();
 
     time.BeginFrame(realSeconds);
+    // A click made while the scene was being built must not reach a component that has not started.
+    graph.RunStarts();
     driver.ReadInput();
     graph.RunStarts();
     while (time.BeginFixedStep()) {

@@ -42,6 +42,17 @@ void RewindSteps(const TweenState& sequence) {
     }
 }
 
+// The handler is set aside for the call: should it complete the tween, it would be called again without end.
+void ReportUpdate(TweenState& tween) {
+    if (tween.onUpdate) {
+        Handler<> handler = std::exchange(tween.onUpdate, nullptr);
+        handler();
+        if (!tween.onUpdate) {
+            tween.onUpdate = std::move(handler);
+        }
+    }
+}
+
 }  // namespace
 
 float TweenState::Length() const {
@@ -69,9 +80,10 @@ void TweenState::Show(double time) {
     const bool backwards = loopType == LoopType::Yoyo && std::fmod(presentLap, 2) == 1;
     write(ValueAt(*this, Eased(ease, backwards ? 1 - share : share)));
     if (alive.IsAlive()) {
-        onUpdate();
+        ReportUpdate(*this);
     }
-    if (atEnd && alive.IsAlive()) {
+    // The update handler may have completed the tween already, or re-aimed it.
+    if (atEnd && alive.IsAlive() && begun && !complete) {
         complete = true;
         // Gone before the call: the handler may start the target's next tween, or kill all that it has.
         if (!keptWhenComplete && !sequence) {

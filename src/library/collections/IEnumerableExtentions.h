@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ranges>
@@ -243,11 +245,13 @@ std::optional<ElementOf<Range>> Random(Range&& source) {
 
 template <std::ranges::range Range, class Selector>
 auto Sum(Range&& source, Selector selector) {
-    detail::Selected<Range, Selector> sum = 0;
+    using Number = detail::Selected<Range, Selector>;
+    // Whole numbers wrap on overflow, which only unsigned ones may.
+    std::conditional_t<std::integral<Number>, std::uintmax_t, Number> sum = 0;
     for (auto&& item : source) {
         sum += std::invoke(selector, item);
     }
-    return sum;
+    return static_cast<Number>(sum);
 }
 
 template <std::ranges::range Range>

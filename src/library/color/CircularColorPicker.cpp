@@ -19,7 +19,7 @@ Color CircularColorPicker::ColorAt(Vector2 point) {
 }
 
 void CircularColorPicker::OnCreate() {
-    radius = GetRect().Size().x / 2;
+    _radius = GetRect().Size().x / 2;
     pickerImage = GetComponent<Image>();
 }
 
@@ -29,32 +29,32 @@ void CircularColorPicker::OnUpdate() {
     } else {
         CalculateColorFromTexture();
     }
-    colorPicked->color = pickedColor;
+    _colorPicked->color = pickedColor;
 }
 
 bool CircularColorPicker::PlaceCursor() {
     const Vector2 point = GetRect().ScreenToLocal(Input::PointerPosition());
-    const bool inside = glm::length(point) <= radius;
-    cursor->SetAnchoredPosition(inside ? point : Normalized(point) * radius);
+    const bool inside = glm::length(point) <= _radius;
+    _cursor->SetAnchoredPosition(inside ? point : Normalized(point) * _radius);
     return inside;
 }
 
 void CircularColorPicker::CalculateColorFromPosition() {
-    if (pointerDown && PlaceCursor()) {
+    if (_pointerDown && PlaceCursor()) {
         Log::Info("touched");
     }
-    pickedColor = ColorAt(cursor->AnchoredPosition() / radius);
+    pickedColor = ColorAt(_cursor->AnchoredPosition() / _radius);
 }
 
 void CircularColorPicker::CalculateColorFromTexture() {
-    if (pointerDown) {
+    if (_pointerDown) {
         PlaceCursor();
     }
     const Texture* texture = pickerImage->sprite.GetTexture();
     if (!texture) {
         throw std::logic_error("The colour wheel's image has no texture to read");
     }
-    const Vector2 uv = cursor->AnchoredPosition() / GetRect().Size() + 0.5f;
+    const Vector2 uv = _cursor->AnchoredPosition() / GetRect().Size() + 0.5f;
     if (Rect{Vector2(0), Vector2(1)}.Contains(uv)) {
         pickedColor = texture->Sample(uv);
     }

@@ -17,9 +17,9 @@ enum class CircularColorPickerMode {
 class CircularColorPicker : public engine::PointerTarget, public IColorPicker {
 public:
     // A child anchored at the wheel's centre.
-    engine::Ref<engine::RectTransform> cursor;
+    engine::Ref<engine::RectTransform> _cursor;
     // A preview, tinted with the current colour.
-    engine::Ref<engine::Image> colorPicked;
+    engine::Ref<engine::Image> _colorPicked;
     CircularColorPickerMode mode = CircularColorPickerMode::ColorFromPosition;
 
     // The wheel's colour at a point, with the rim at a distance of 1.
@@ -29,9 +29,9 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
-    void OnDisable() override { pointerDown = false; }
-    void OnPointerDown(const engine::PointerEvent& /*event*/) override { pointerDown = true; }
-    void OnPointerUp(const engine::PointerEvent& /*event*/) override { pointerDown = false; }
+    void OnDisable() override { _pointerDown = false; }
+    void OnPointerDown(const engine::PointerEvent& /*event*/) override { _pointerDown = true; }
+    void OnPointerUp(const engine::PointerEvent& /*event*/) override { _pointerDown = false; }
     // A list around the wheel must not scroll away under the finger.
     bool TakesDrags() const override { return true; }
 
@@ -41,8 +41,8 @@ private:
     void CalculateColorFromPosition();
     void CalculateColorFromTexture();
 
-    bool pointerDown = false;
-    float radius = 0;
+    bool _pointerDown = false;
+    float _radius = 0;
     engine::Ref<engine::Image> pickerImage;
     engine::Color pickedColor = engine::kTransparent;
 };

@@ -7,18 +7,18 @@ using namespace engine;
 namespace Tolva::Packages {
 
 void HorizontalColorPicker::UpdateBarColor() {
-    if (barGradient && barSlider) {
-        barColor = barGradient->Evaluate(barSlider->Value());
+    if (_barGradient && _barSlider) {
+        _barColor = _barGradient->Evaluate(_barSlider->Value());
     }
 }
 
 void HorizontalColorPicker::UpdateSliderHandleColor() {
-    if (handle) {
-        handle->color = barColor;
+    if (_handle) {
+        _handle->color = _barColor;
     }
 }
 
-void HorizontalColorPicker::OnStart() { barSlider = GetComponent<Slider>(); }
+void HorizontalColorPicker::OnStart() { _barSlider = GetComponent<Slider>(); }
 
 void HorizontalColorPicker::OnUpdate() {
     UpdateBarColor();

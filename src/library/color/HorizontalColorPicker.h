@@ -13,11 +13,11 @@ namespace Tolva::Packages {
 class HorizontalColorPicker : public engine::Component, public IColorPicker {
 public:
     // Without one the colour stays as it is.
-    std::optional<engine::Gradient> barGradient;
+    std::optional<engine::Gradient> _barGradient;
     // Optional; tinted with the current colour.
-    engine::Ref<engine::Image> handle;
+    engine::Ref<engine::Image> _handle;
 
-    engine::Color GetPickedColor() const override { return barColor; }
+    engine::Color GetPickedColor() const override { return _barColor; }
     void UpdateBarColor();
     void UpdateSliderHandleColor();
 
@@ -25,8 +25,8 @@ public:
     void OnUpdate() override;
 
 private:
-    engine::Ref<engine::Slider> barSlider;
-    engine::Color barColor = engine::kTransparent;
+    engine::Ref<engine::Slider> _barSlider;
+    engine::Color _barColor = engine::kTransparent;
 };
 
 }  // namespace Tolva::Packages

@@ -17,14 +17,16 @@ struct SpeedTestItem {
     Stopwatch::time_point timer = Stopwatch::now();
 };
 
-using SpeedTests = std::map<std::string, SpeedTestItem>;
+struct SpeedTests {
+    std::map<std::string, SpeedTestItem> _speedTests;
+};
 
 }  // namespace
 
-void StartTest(const std::string& testID) { Shared<SpeedTests>()[testID] = {}; }
+void StartTest(const std::string& testID) { Shared<SpeedTests>()._speedTests[testID] = {}; }
 
 void EndTest(const std::string& testID) {
-    if (const auto test = Shared<SpeedTests>().extract(testID)) {
+    if (const auto test = Shared<SpeedTests>()._speedTests.extract(testID)) {
         const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(Stopwatch::now() - test.mapped().timer);
         Log::Info("<color=red>SpeedTest</color> [Test {}] test duration : {}s", testID, static_cast<float>(elapsed.count()) / 1000);
     }

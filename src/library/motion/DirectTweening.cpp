@@ -37,7 +37,7 @@ void DirectTweening::Reached() {
 }
 
 void DirectTweening::Stop() {
-    moveSequence.Kill();
+    _moveSequence.Kill();
     tween.Kill();
     tweenRot.Kill();
     followTarget = nullptr;
@@ -53,7 +53,7 @@ float DirectTweening::TimeToTurn(Vector3 fromAngles, Vector3 toAngles) const {
 }
 
 void DirectTweening::Play(Tween position, Tween rotation, Callback onStart) {
-    moveSequence = Tweens::Sequence(this)
+    _moveSequence = Tweens::Sequence(this)
                        .AppendCallback(std::move(onStart))
                        .Append(position.SetEase(ease))
                        .Join(rotation.SetEase(ease))

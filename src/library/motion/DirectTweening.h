@@ -20,7 +20,7 @@ public:
                 Callback onComplete) override;
 
     // For the running move, unless it is a chase.
-    void SetUpdateType(UpdateType type) { moveSequence.SetUpdate(ToTweenUpdate(type)); }
+    void SetUpdateType(UpdateType type) { _moveSequence.SetUpdate(ToTweenUpdate(type)); }
     // Ends the move where the object is, and reports the arrival.
     void Reached();
 
@@ -32,7 +32,7 @@ private:
     void Play(engine::Tween position, engine::Tween rotation, Callback onStart);
     void Chase(engine::Transform& destination);
 
-    engine::Tween moveSequence;
+    engine::Tween _moveSequence;
     engine::Ref<engine::Transform> followTarget;
     engine::Vector3 targetLastPos{0};
     engine::Quaternion targetLastRot = engine::kNoRotation;

@@ -11,15 +11,21 @@ using namespace engine;
 namespace Tolva::Helpers::Fade {
 namespace {
 
+// The frame whose length carries a fade from one value to the next.
+enum class Step { FrameBeforeWait, FrameAfterWait };
+
 // `alpha` lies inside `owner`, and is not touched once that is gone.
-Routine FadeAlpha(Ref<const Object> owner, float& alpha, float targetAlpha, float duration, bool unscaled) {
+Routine FadeAlpha(Ref<const Object> owner, float& alpha, float targetAlpha, float duration, bool unscaled, Step step) {
+    const auto frameTime = unscaled ? Time::UnscaledDelta : Time::Delta;
     const float startAlpha = alpha;
-    for (float elapsed = 0; elapsed < duration; elapsed += unscaled ? Time::UnscaledDelta() : Time::Delta()) {
+    for (float elapsed = 0; elapsed < duration;) {
         alpha = Lerp(startAlpha, targetAlpha, glm::smoothstep(0.0f, duration, elapsed));
+        const float before = frameTime();
         co_await NextFrame();
         if (!owner) {
             co_return;
         }
+        elapsed += step == Step::FrameBeforeWait ? before : frameTime();
     }
     alpha = targetAlpha;
 }
@@ -33,31 +39,31 @@ Color& ColorOf(SpriteRenderer& sprite) {
 }
 
 template <class T>
-Routine FadeColor(Ref<T> target, float duration, Color color) {
+Routine FadeColor(Ref<T> target, float duration, Color color, Step step) {
     if (target) {
         Color& shown = ColorOf(*target);
         shown = color.WithAlpha(shown.a);
-        co_await FadeAlpha(target, shown.a, color.a, duration, false);
+        co_await FadeAlpha(target, shown.a, color.a, duration, false, step);
     }
 }
 
 }  // namespace
 
 Routine FadeImage(Ref<Image> target, float duration, Color color) {
-    return FadeColor(target, duration, color);
+    return FadeColor(target, duration, color, Step::FrameAfterWait);
 }
 
 Routine FadeText(Ref<Text> target, float duration, Color color) {
-    return FadeColor(target, duration, color);
+    return FadeColor(target, duration, color, Step::FrameAfterWait);
 }
 
 Routine FadeSprite(Ref<SpriteRenderer> target, float duration, Color color) {
-    return FadeColor(target, duration, color);
+    return FadeColor(target, duration, color, Step::FrameBeforeWait);
 }
 
 Routine FadeCanvasGroup(Ref<CanvasGroup> target, float duration, float targetAlpha, bool unscaled) {
     if (target) {
-        co_await FadeAlpha(target, target->alpha, targetAlpha, duration, unscaled);
+        co_await FadeAlpha(target, target->alpha, targetAlpha, duration, unscaled, Step::FrameBeforeWait);
     }
 }
 

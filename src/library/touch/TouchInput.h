@@ -18,15 +18,15 @@ public:
     bool isDragging = false;
 
     // From the start of the drag to the finger, in screen pixels.
-    engine::Vector3 DraggingDirection() const { return draggingDirection; }
-    void SetDraggingDirection(engine::Vector3 direction) { draggingDirection = direction; }
-    Packages::DraggingDirectionName DraggingDirectionName() const { return GetDirectionName(draggingDirection); }
+    engine::Vector3 DraggingDirection() const { return _draggingDirection; }
+    void SetDraggingDirection(engine::Vector3 direction) { _draggingDirection = direction; }
+    Packages::DraggingDirectionName DraggingDirectionName() const { return GetDirectionName(_draggingDirection); }
 
     // The axis that the direction is closest to; an exact diagonal is up or down.
     static Packages::DraggingDirectionName GetDirectionName(engine::Vector3 direction);
 
 private:
-    engine::Vector3 draggingDirection{0};
+    engine::Vector3 _draggingDirection{0};
 };
 
 }  // namespace Tolva::Packages

@@ -28,13 +28,13 @@ void DragModeBehaviour::ReadInput(std::span<const Touch> touches, TouchInput& in
 
 void DragModeBehaviour::Measure(Vector3 position, const TouchInput& input) {
     if (!input.isDragging) {
-        draggingValue = previousDraggingValue = Vector3(0);
+        draggingValue = _previousDraggingValue = Vector3(0);
         return;
     }
     const Ref<Camera> camera = Camera::Main();
     const Vector3 offset = camera->ScreenToViewportPoint(position) - camera->ScreenToViewportPoint(input.DraggingStartPos);
-    draggingValue = offset - previousDraggingValue;
-    previousDraggingValue = offset;
+    draggingValue = offset - _previousDraggingValue;
+    _previousDraggingValue = offset;
 }
 
 void TapModeBehaviour::ReadInput(std::span<const Touch> touches, TouchInput& input) {

@@ -23,7 +23,7 @@ private:
     void Measure(engine::Vector3 position, const TouchInput& input);
 
     engine::Vector3 draggingValue{0};
-    engine::Vector3 previousDraggingValue{0};
+    engine::Vector3 _previousDraggingValue{0};
 };
 
 // Keeps the input as it is.

@@ -5,8 +5,8 @@
 namespace Tolva::Packages {
 
 void TouchInputReader::SetMode(TouchInputMode newMode) {
-    mode = newMode;
-    SetInputBehaviourMode(mode);
+    _mode = newMode;
+    SetInputBehaviourMode(_mode);
 }
 
 std::unique_ptr<ITouchInputBehaviour> TouchInputReader::GetBehaviour(TouchInputMode mode) {
@@ -22,7 +22,7 @@ std::unique_ptr<ITouchInputBehaviour> TouchInputReader::GetBehaviour(TouchInputM
 
 void TouchInputReader::OnEnable() {
     input = {};
-    SetInputBehaviourMode(mode);
+    SetInputBehaviourMode(_mode);
 }
 
 void TouchInputReader::OnUpdate() {

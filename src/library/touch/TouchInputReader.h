@@ -16,7 +16,7 @@ public:
     // Starts afresh whenever the reader is enabled.
     TouchInput input;
 
-    TouchInputMode Mode() const { return mode; }
+    TouchInputMode Mode() const { return _mode; }
     void SetMode(TouchInputMode newMode);
     // Lasts until the reader is next enabled, and leaves `Mode` as it is.
     void SetInputBehaviourMode(TouchInputMode newMode) { currentInputBehaviour = GetBehaviour(newMode); }
@@ -26,7 +26,7 @@ public:
     void OnUpdate() override;
 
 private:
-    TouchInputMode mode = TouchInputMode::Drag;
+    TouchInputMode _mode = TouchInputMode::Drag;
     std::unique_ptr<ITouchInputBehaviour> currentInputBehaviour;
 };
 

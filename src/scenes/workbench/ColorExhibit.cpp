@@ -67,8 +67,8 @@ void AddWheel(Image& well, const char* title, Sprite face, CircularColorPickerMo
     SceneObject& cursor = Kit::Group(wheel, "Cursor", Place::Center(70, 90, 76, 76));
     auto& picker = wheel.AddComponent<CircularColorPicker>();
     picker.mode = mode;
-    picker.cursor = RectTransform::Of(cursor);
-    picker.colorPicked = AddSwatch(cursor);
+    picker._cursor = RectTransform::Of(cursor);
+    picker._colorPicked = AddSwatch(cursor);
 }
 
 HorizontalColorPicker& AddBar(Image& well) {
@@ -89,8 +89,8 @@ HorizontalColorPicker& AddBar(Image& well) {
     slider.handle = RectTransform::Of(knob);
     slider.SetValue(0.7f);
     auto& picker = bar.AddComponent<HorizontalColorPicker>();
-    picker.barGradient = gradient;
-    picker.handle = AddSwatch(knob);
+    picker._barGradient = gradient;
+    picker._handle = AddSwatch(knob);
     return picker;
 }
 

@@ -24,11 +24,12 @@ Routine VortanConsent::InitGdpr(Ref<Transform> vortanTransform) {
         co_return;
     }
     Note(".InitGdpr start");
-    const double deadline = Time::Realtime() + Core::kServicePatience;
+    // Game time, which a stalled frame cannot use up: the player would lose the question without ever seeing it.
+    const double deadline = Time::Now() + Core::kServicePatience;
     ConsentClient::Instance()->Initialize({this, &VortanConsent::OnReady}, {this, &VortanConsent::OnError});
     do {
         co_await WaitForSeconds(0.1f);
-        if (!_initializedGdpr && progress == Progress::WaitingForClient && Time::Realtime() >= deadline) {
+        if (!_initializedGdpr && progress == Progress::WaitingForClient && Time::Now() >= deadline) {
             OnError("the consent service did not answer in time");
         }
     } while (!_initializedGdpr && progress != Progress::GivenUp);
@@ -49,9 +50,12 @@ void VortanConsent::OnReady(const ConsentClient::ReadyStatus& status) {
     }
     Note(".InitGdpr Consent.Instance.Initialize start");
     if (status.shouldCollectConsent) {
-        progress = Progress::WaitingForPlayer;
         ConsentClient::Instance()->ShowFirstLayer(
             {this, [this](const ConsentClient::Consents& consents) { Keep(consents, "UI"); }});
+        // Only now: a layer that fails to open is never answered.
+        if (progress == Progress::WaitingForClient) {
+            progress = Progress::WaitingForPlayer;
+        }
     } else {
         Keep(status.consents, "cache");
     }

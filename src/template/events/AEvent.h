@@ -37,5 +37,5 @@ private:
         engine::Handler<> handler;
     };
 
-    std::vector<Subscription> subscriptions;
+    std::vector<Subscription> _subscriberHandlerDictionary;
 };

@@ -17,7 +17,7 @@ class EventHub {
 public:
     template <std::derived_from<IEvent> Event>
     Event& Get() {
-        std::unique_ptr<IEvent>& event = events[typeid(Event)];
+        std::unique_ptr<IEvent>& event = _events[typeid(Event)];
         if (!event) {
             event = std::make_unique<Event>();
         }
@@ -25,7 +25,7 @@ public:
     }
 
 private:
-    std::unordered_map<std::type_index, std::unique_ptr<IEvent>> events;
+    std::unordered_map<std::type_index, std::unique_ptr<IEvent>> _events;
 };
 
 class EventManager {
