@@ -41,8 +41,7 @@ void AddItems(Bundle& bundle, const BundleContent& content) {
 }
 
 const BallVisual& LookOf(int level, int set) {
-    const std::vector<BallVisual>& looks = Shared<BallLooks>().byLevel.at(level)->ballVisuals;
-    return set < std::ssize(looks) ? looks[set] : looks.front();
+    return Shared<BallLooks>().byLevel.at(level)->ballVisuals.at(set);
 }
 
 void AddBallHeap(Parent parent, int set, const Placement& place) {
@@ -50,7 +49,7 @@ void AddBallHeap(Parent parent, int set, const Placement& place) {
                                                {{0.82f, -0.2f}, 0.42f},
                                                {{-0.48f, -0.08f}, 0.6f},
                                                {{0.48f, -0.08f}, 0.6f},
-                                               {{0, 0}, 0.84f}};
+                                               {{0, -0.04f}, 0.76f}};
     std::vector<ObjectTemplate> looks;
     for (const int level : {4, 3, 2, 1, 0}) {
         looks.push_back(LookOf(level, set).levelPrefab);

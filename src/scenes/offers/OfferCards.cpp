@@ -157,10 +157,10 @@ ParticleSystem& AddMoneyShower(SceneObject& layer) {
     bills.startColor = Theme::kLime;
     bills.burstCount = 40;
     bills.lifetime = {1.0f, 1.6f};
-    bills.speed = {700, 1700};
+    bills.speed = {1000, 2800};
     bills.size = {90, 140};
     bills.endSize = 0.7f;
-    bills.spread = 70;
+    bills.spread = 85;
     bills.gravity = 1700;
     bills.spin = 320;
     bills.tumbles = true;

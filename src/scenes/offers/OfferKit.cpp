@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "economy/tickets/TicketIcon.h"
-#include "engine/canvas/Animator.h"
 #include "engine/canvas/ShineEffect.h"
 #include "engine/canvas/Transition.h"
 #include "offers/balls/BallIcons.h"
@@ -11,6 +10,7 @@
 #include "offers/minimized/MinimizedRewardedManager.h"
 #include "playfield/balls/BallsManager.h"
 #include "playfield/springs/SpringStageController.h"
+#include "scenes/kit/Loop.h"
 #include "scenes/playfield/BallLooks.h"
 #include "ui/widgets/ButtonDelayController.h"
 
@@ -29,10 +29,9 @@ public:
 
 // `wave` swings between -1 and 1.
 void Swing(SceneObject& object, float period, float phase, std::function<void(Transform&, float wave)> pose) {
-    const auto swing = [phase, pose = std::move(pose)](Animator& self, float t) {
+    Kit::Loop(object, period, [phase, pose = std::move(pose)](Animator& self, float t) {
         pose(self.GetTransform(), std::sin(2 * kPi * (t + phase)));
-    };
-    object.AddComponent<Animator>().clips = {{.duration = period, .loops = true, .pose = swing}};
+    });
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ struct Tile {
 };
 
 inline constexpr Placement kHeroSticker = Place::Top(150, 350, 190, 110);
-inline constexpr Placement kHeroBalls = Place::Center(0, 0, 280, 280);
+inline constexpr Placement kHeroBalls = Place::Center(0, -10, 260, 260);
 inline constexpr Placement kTileBalls = Place::Center(0, 0, 64, 64);
 inline constexpr Placement kTileRing = Place::Top(0, 8, 96, 96);
 inline constexpr Placement kTileCaption = Place::BottomBand(Theme::kLip - 1, 38, 8);
