@@ -52,7 +52,7 @@ private:
     }
 };
 
-Image& Sheen(Kit::Parent parent, Color color) {
+Image& AddPaper(Kit::Parent parent, Color color) {
     return Kit::Picture(parent, Art::Rounded(kPaperRadius), Place::Fill(), color);
 }
 
@@ -68,7 +68,7 @@ void AddProgress(QuestUIManager& view, SceneObject& paper, Color color) {
 void AddReadyLook(QuestUIManager& view, SceneObject& paper) {
     SceneObject& ready = QuestKit::AddLook(paper, "Ready");
     view.readyToClaimVisual = ready;
-    Sheen(ready, QuestKit::kGlowingPaper);
+    AddPaper(ready, QuestKit::kGlowingPaper);
     QuestKit::AddRays(ready, Place::Right(0, 26, kRewardWidth, kRewardWidth));
     QuestKit::AddClaim(view, ready, fmt::format("QuestClaim{}", view.id + 1), Place::BottomLeft(28, 18, 620, 112));
 }
@@ -77,7 +77,7 @@ void AddReadyLook(QuestUIManager& view, SceneObject& paper) {
 void AddFinishedLook(QuestUIManager& view, SceneObject& paper) {
     SceneObject& finished = QuestKit::AddLook(paper, "Finished");
     view.completeVisual = finished;
-    Sheen(finished, Theme::kPaper);
+    AddPaper(finished, Theme::kPaper);
     QuestKit::AddRays(finished, Place::Left(30, 0, 290, 290));
     Kit::Picture(finished, Art::Medal("emoji_events", Color::Hex(0xF7A911)), Place::Left(80, 0, 190, 190));
     Kit::Label(finished, "ALL DONE!", Place::Fill(340, 64, 40, 140), {.size = 76, .align = TextAlign::Left});
@@ -96,7 +96,7 @@ QuestUIManager& AddSlot(SceneObject& body, int slot) {
                {.size = 48, .color = kWhite, .align = TextAlign::Left});
 
     SceneObject& paper = Kit::Group(frame, "Paper", Place::Fill(8, kHeading, 8, 8));
-    Sheen(paper, Theme::kPaper);
+    AddPaper(paper, Theme::kPaper);
     Kit::Picture(paper, Art::Rounded(24), Place::Right(16, 0, kRewardWidth - 32, 272), Theme::kMist);
     AddProgress(view, paper, color);
     AddReadyLook(view, paper);
