@@ -1,0 +1,141 @@
+#include "playtest/Inspector.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/ranges.h>
+
+#include "economy/bonus/BonusStageTimer.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Preferences.h"
+#include "offers/bundles/BundlePopUpTimer.h"
+#include "offers/cycle/RewardedTimer.h"
+#include "playfield/balls/Ball.h"
+#include "playfield/balls/BallsManager.h"
+#include "playfield/merge/BallMergeController.h"
+#include "scenes/stage/StageContext.h"
+#include "template/audio/player/AudioManager.h"
+#include "template/flow/SceneController.h"
+#include "template/save/SaveManager.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+// Well above what the fullest game needs, so that only a leak gets there.
+constexpr Footprint kCeiling{.objects = 8'000, .heapBytes = std::size_t{200} << 20U, .saveBytes = 100'000};
+
+template <class... Args>
+void Require(bool holds, fmt::format_string<Args...> fault, Args&&... arguments) {
+    if (!holds) {
+        throw std::runtime_error(fmt::format(fault, std::forward<Args>(arguments)...));
+    }
+}
+
+std::vector<int> SavedBoard(int stage) {
+    std::vector<int> levels = SaveManager::Instance()->GetBallDatalist(stage).value_or(std::vector<int>{});
+    std::ranges::sort(levels);
+    return levels;
+}
+
+void CheckBoard(const BallsManager& balls) {
+    const std::vector<int> saved = SavedBoard(SceneController::CurrentStage());
+    // The save is ahead of a merge under way, and a stage's opening balls are stored only with the first change.
+    if (saved.empty() || !balls.ballMergeController->ballsToMerge.empty()) {
+        return;
+    }
+    std::vector<int> shown;
+    for (const Ref<Ball>& ball : balls.activeBalls) {
+        Require(ball->IsRunning(), "a ball of the chain is not on the board");
+        shown.push_back(ball->ballLevel);
+    }
+    std::ranges::sort(shown);
+    Require(shown == saved, "the board holds {} and the save {}", shown, saved);
+}
+
+void CheckSound() {
+    if (const auto audio = FindFirst<Tolva::Audio::AudioManager>()) {
+        const bool heard = std::ranges::any_of(FindAll<AudioListener>(), &AudioListener::IsRunning);
+        Require(heard != audio->mute, "the sound is {} against the player's setting", heard ? "on" : "off");
+    }
+}
+
+template <class Clock>
+void CheckClock(std::string_view name, bool Clock::*switchedOn) {
+    if (const auto clock = Clock::Instance()) {
+        Require(*clock.*switchedOn && clock->IsRunning(), "the {} clock stays stopped", name);
+    }
+}
+
+std::size_t CountObjects(std::span<SceneObject* const> objects) {
+    std::size_t count = objects.size();
+    for (const SceneObject* object : objects) {
+        count += CountObjects(object->Children());
+    }
+    return count;
+}
+
+}  // namespace
+
+void Inspector::CheckAlways() const {
+    Require(complaint.empty(), "the log says: {}", complaint);
+    if (const auto save = SaveManager::Instance()) {
+        Require(std::isfinite(save->GetMoney()) && save->GetMoney() >= 0, "the money is {}", save->GetMoney());
+        Require(save->GetTicketCount() >= 0, "there are {} tickets", save->GetTicketCount());
+    }
+    if (const auto balls = BallsManager::Instance(); balls && balls->BallCount() > 0) {
+        CheckBoard(*balls);
+    }
+}
+
+void Inspector::CheckAtRest() {
+    Require(Time::Scale() == 1, "game time runs at {}", Time::Scale());
+    CheckSound();
+    CheckClock("offer", &RewardedTimer::showRewarded);
+    CheckClock("bundle", &BundlePopUpTimer::showBundle);
+    if (const auto scene = SceneController::Instance(); scene && !scene->isBonusStage) {
+        CheckClock("bonus", &BonusStageTimer::showBonus);
+    }
+}
+
+void Inspector::CheckGrowth() {
+    const auto watch = [this](std::string_view what, std::size_t Footprint::*figure, std::size_t now) {
+        peak.*figure = std::max(peak.*figure, now);
+        Require(now <= kCeiling.*figure, "{} grown to {}", what, now);
+    };
+    const auto heap = mallinfo2();
+    watch("the scene's objects have", &Footprint::objects, CountObjects(RootObjects()));
+    watch("the heap has", &Footprint::heapBytes, heap.uordblks + heap.hblkhd);
+    watch("the save has", &Footprint::saveBytes, Preferences::GetString("save_current").size());
+}
+
+std::optional<Belongings> Inspector::TakeStock() {
+    const auto save = SaveManager::Instance();
+    if (!save || save->gameSave.firstTime) {
+        return std::nullopt;
+    }
+    Belongings stock{.money = save->GetMoney(), .tickets = save->GetTicketCount()};
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        stock.boards.push_back(SavedBoard(stage));
+    }
+    return stock;
+}
+
+void Inspector::CheckKept(const Belongings& before) {
+    const Belongings now = TakeStock().value_or(Belongings{});
+    Require(now.money >= before.money, "the money fell from {} to {}", before.money, now.money);
+    Require(now.tickets == before.tickets, "{} tickets became {}", before.tickets, now.tickets);
+    Require(now.boards == before.boards, "the boards {} became {}", before.boards, now.boards);
+}
+
+void Inspector::Hear(Log::Level level, std::string_view line) {
+    if (level != Log::Level::Info && complaint.empty()) {
+        complaint = line;
+    }
+}
+
+}  // namespace playtest
