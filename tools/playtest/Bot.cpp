@@ -51,7 +51,7 @@ public:
 private:
     void TakeTurn() {
         controls = Canvases::ReachableControls();
-        if (TapIf([](std::string_view name) { return name.ends_with("Close") || name.ends_with("Decline"); })) {
+        if (TapIf(IsWayOut)) {
             return;
         }
         if (kind == BotKind::Idle || Tap("NextStage") || !Tap("PlayArea")) {
@@ -128,6 +128,10 @@ private:
 };
 
 }  // namespace
+
+bool IsWayOut(std::string_view name) {
+    return name.ends_with("Close") || name.ends_with("Decline");
+}
 
 void RunBot(Driver& driver, BotKind kind, double seconds, std::ostream& output) {
     Bot(driver, kind, output).Play(seconds);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 namespace playtest {
 
@@ -13,6 +14,9 @@ enum class BotKind {
     // Only closes pop-ups.
     Idle,
 };
+
+// Whether a control of this name dismisses its panel without taking anything.
+bool IsWayOut(std::string_view name);
 
 // For each stage that it played on, the eager bot prints one line of JSON with the pace that it met there.
 void RunBot(Driver& driver, BotKind kind, double seconds, std::ostream& output);

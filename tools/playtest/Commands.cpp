@@ -7,9 +7,10 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/SceneObject.h"
 #include "playtest/Arguments.h"
-#include "playtest/Driver.h"
-#include "playtest/State.h"
 #include "playtest/Bot.h"
+#include "playtest/Driver.h"
+#include "playtest/Monkey.h"
+#include "playtest/State.h"
 
 using namespace engine;
 
@@ -97,10 +98,13 @@ void Shot(Driver& driver, Arguments& arguments, std::ostream&) {
 
 void PlayAsBot(Driver& driver, Arguments& arguments, std::ostream& output) {
     const std::string_view kind = arguments.Word();
-    if (kind != "eager" && kind != "idle") {
-        throw std::runtime_error("expected eager or idle");
+    if (kind == "monkey") {
+        RunMonkey(driver, arguments.Seconds(), output);
+    } else if (kind == "eager" || kind == "idle") {
+        RunBot(driver, kind == "eager" ? BotKind::Eager : BotKind::Idle, arguments.Seconds(), output);
+    } else {
+        throw std::runtime_error("expected eager, idle or monkey");
     }
-    RunBot(driver, kind == "eager" ? BotKind::Eager : BotKind::Idle, arguments.Seconds(), output);
 }
 
 constexpr Command kCommands[] = {
@@ -108,7 +112,8 @@ constexpr Command kCommands[] = {
     {"tap", "NAME", "presses the control; fails if it is hidden, covered or not interactable", Tap},
     {"drag", "X1 Y1 X2 Y2 SECONDS", "moves a finger between two screen fractions", Drag},
     {"key", "NAME [SECONDS]", "presses a key, or holds it", PressKey},
-    {"bot", "eager|idle SECONDS", "both close pop-ups; eager also taps, buys, moves on and prints its pace", PlayAsBot},
+    {"bot", "KIND SECONDS", "idle closes pop-ups; eager also buys and prints its pace; monkey does anything and checks",
+     PlayAsBot},
     {"controls", "", "prints what a finger can reach", PrintControls},
     {"texts", "", "prints what can be read", PrintTexts},
     {"state", "", "prints the state of play as one line of JSON", PrintState},

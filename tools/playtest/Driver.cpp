@@ -76,6 +76,7 @@ void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         clock->Advance(std::chrono::duration<double>(step));
         App().Frame(static_cast<float>(step));
+        ++framesPlayed;
     }
 }
 

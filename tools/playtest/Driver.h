@@ -27,6 +27,8 @@ public:
 
     void Step(int frames = 1);
     void Wait(double seconds);
+    // Over all the starts, without the time away.
+    double SecondsPlayed() const { return static_cast<double>(framesPlayed) / settings.fps; }
 
     // `name` is an object's name, or the end of its path, as in "Shop/Close". Takes two frames.
     void Tap(std::string_view name);
@@ -68,6 +70,7 @@ private:
     std::shared_ptr<engine::SimulatedSystem> system = std::make_shared<engine::SimulatedSystem>();
     std::unique_ptr<platform::Offscreen> offscreen;
     std::uint32_t starts = 0;
+    std::int64_t framesPlayed = 0;
     int earlierFailures = 0;
     std::unique_ptr<engine::Application> application;
 };

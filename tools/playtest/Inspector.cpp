@@ -1,13 +1,11 @@
 #include "playtest/Inspector.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include <fmt/ranges.h>
+#include <malloc.h>
 
-#include "economy/bonus/BonusStageTimer.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
@@ -17,6 +15,7 @@
 #include "playfield/balls/BallsManager.h"
 #include "playfield/merge/BallMergeController.h"
 #include "scenes/stage/StageContext.h"
+#include "template/GameManager.h"
 #include "template/audio/player/AudioManager.h"
 #include "template/flow/SceneController.h"
 #include "template/save/SaveManager.h"
@@ -97,9 +96,6 @@ void Inspector::CheckAtRest() {
     CheckSound();
     CheckClock("offer", &RewardedTimer::showRewarded);
     CheckClock("bundle", &BundlePopUpTimer::showBundle);
-    if (const auto scene = SceneController::Instance(); scene && !scene->isBonusStage) {
-        CheckClock("bonus", &BonusStageTimer::showBonus);
-    }
 }
 
 void Inspector::CheckGrowth() {
@@ -114,10 +110,11 @@ void Inspector::CheckGrowth() {
 }
 
 std::optional<Belongings> Inspector::TakeStock() {
-    const auto save = SaveManager::Instance();
-    if (!save || save->gameSave.firstTime) {
+    const auto game = GameManager::Instance();
+    if (!game || game->State() != GameState::Play) {
         return std::nullopt;
     }
+    const auto save = SaveManager::Instance();
     Belongings stock{.money = save->GetMoney(), .tickets = save->GetTicketCount()};
     for (int stage = 0; stage < kStageCount; ++stage) {
         stock.boards.push_back(SavedBoard(stage));

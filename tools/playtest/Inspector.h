@@ -34,7 +34,7 @@ public:
     void CheckGrowth();
     const Footprint& Peak() const { return peak; }
 
-    // None in a scene that has no save.
+    // None until a scene has loaded the save.
     static std::optional<Belongings> TakeStock();
     static void CheckKept(const Belongings& before);
 

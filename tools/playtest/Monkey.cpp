@@ -17,6 +17,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
+#include "platform/gl/GlRenderer.h"
 #include "playtest/Bot.h"
 #include "playtest/Driver.h"
 #include "playtest/Inspector.h"
@@ -54,7 +55,7 @@ public:
 
     nlohmann::ordered_json Report() const {
         const Footprint& peak = inspector.Peak();
-        return {{"restarts", restarts},      {"objects", peak.objects}, {"heapMiB", peak.heapBytes >> 20U},
+        return {{"restarts", restarts},        {"objects", peak.objects}, {"heapMiB", peak.heapBytes >> 20U},
                 {"saveBytes", peak.saveBytes}, {"scenes", scenes},        {"presses", presses}};
     }
 
@@ -63,12 +64,12 @@ private:
 
     Move ChooseMove() {
         constexpr std::pair<int, Move> kMoves[] = {
-            {900, &Monkey::TapControl}, {100, &Monkey::TapTwice},   {100, &Monkey::TapTwoControls},
-            {100, &Monkey::TapAnywhere}, {60, &Monkey::HoldOrLetGo}, {120, &Monkey::Drag},
-            {20, &Monkey::TurnWheel},   {120, &Monkey::PressKey},   {300, &Monkey::Hesitate},
-            {50, &Monkey::Watch},       {20, &Monkey::Stutter},     {10, &Monkey::LookAway},
-            {6, &Monkey::Resize},       {20, &Monkey::ChangeNetwork}, {5, &Monkey::BuyEagerly},
-            {2, &Monkey::WalkOff},      {20, &Monkey::CheckUp},     {2, &Monkey::Restart},
+            {900, &Monkey::TapControl},  {100, &Monkey::TapTwice},     {100, &Monkey::TapTwoControls},
+            {100, &Monkey::TapAnywhere}, {60, &Monkey::HoldOrLetGo},   {120, &Monkey::Drag},
+            {20, &Monkey::TurnWheel},    {120, &Monkey::PressKey},     {300, &Monkey::Hesitate},
+            {50, &Monkey::Watch},        {20, &Monkey::Stutter},       {10, &Monkey::LookAway},
+            {6, &Monkey::Resize},        {20, &Monkey::ChangeNetwork}, {5, &Monkey::BuyEagerly},
+            {2, &Monkey::WalkOff},       {20, &Monkey::CheckUp},       {2, &Monkey::Restart},
             {1, &Monkey::Crash}};
         Move chosen = nullptr;
         int total = 0;
