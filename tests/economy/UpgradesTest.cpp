@@ -13,6 +13,8 @@
 #include "scenes/stage/StageCore.h"
 #include "scenes/stage/UpgradeCards.h"
 #include "template/upgrades/Upgrade.h"
+#include "economy/upgrades/SpecialBallButtonManager.h"
+#include "economy/income/EarnedMoneyAmountCalculator.h"
 
 using namespace engine;
 
@@ -105,6 +107,27 @@ TEST_F(Upgrades, TheDearestStageIsSoughtAmongTheUnlockedOnly) {
     Save().IncreaseUpgradeLevelByUpgradeType(UpgradeType::MergeBalls, 70, 1, 0);
     EXPECT_EQ(statistics.GetExpensiveLevel(), 0);
     EXPECT_EQ(statistics.GetExpensiveLevelsAverage(), statistics.GetAverageOfLevelUpgrade(0));
+}
+
+TEST_F(Upgrades, TheSpecialBallIsPricedInSecondsOfIncomeAndPaidForInOneWayOnly) {
+    auto& card = Find<SpecialBallButtonManager>();
+    card.getValueType = SpecialBallButtonManager::GetValueType::Average;
+    card.CalculateCost();
+    const float atRest = Find<EarnedMoneyAmountCalculator>().GetMinEarnMoney();
+    EXPECT_NEAR(card.cost, 1.5f * atRest * static_cast<float>(card.upgradeData->CalculateUpgradeCost()), 1);
+
+    FreezeWith(static_cast<float>(card.cost - 1));
+    card.Upgrade();
+    EXPECT_EQ(card.upgradeData->GetCurrentLevel(), 1);
+
+    Save().SetTicketCount(1);
+    Save().SetMoney(1000);
+    card.isFree = true;
+    card.Upgrade();
+    EXPECT_EQ(card.upgradeData->GetCurrentLevel(), 2);
+    EXPECT_EQ(Money(), 1000);
+    EXPECT_EQ(log.Count("SpecialBalls:UpgradedWithRewarded:2"), 1);
+    EXPECT_EQ(Save().GetProgress(0), 0);
 }
 
 TEST_F(Upgrades, ATimedCardIsPaidForByWaitingItsPriceInSeconds) {

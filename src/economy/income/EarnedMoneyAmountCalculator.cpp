@@ -88,17 +88,17 @@ float EarnedMoneyAmountCalculator::IncomeAtTapSpeed(float tapSpeed) const {
 
 void EarnedMoneyAmountCalculator::ShowIncome() {
     const float total = earnedMoneyInASec + moneyAmountToEarnFromOtherLevel;
-    if ((setText || speedManager->isMax) && std::abs(textNumber - total) > kSmallestShownChange) {
-        textNumber = total;
+    if ((setText || speedManager->isMax) && std::abs(_textNumber - total) > kSmallestShownChange) {
+        _textNumber = total;
         incomeInfoTextController->ChangeText(speedManager->isMax ? GetTotalMaxEarnedMoney() : total);
     }
 }
 
 void EarnedMoneyAmountCalculator::CountTowardPassivePayment() {
-    if (timer < kPassivePaymentGap) {
-        timer += Time::Delta();
+    if (_timer < kPassivePaymentGap) {
+        _timer += Time::Delta();
         return;
     }
     EarnOtherLevelsMoney();
-    timer = 0;
+    _timer = 0;
 }

@@ -50,6 +50,6 @@ private:
     void ShowIncome();
     void CountTowardPassivePayment();
 
-    float textNumber = -1;
-    float timer = 0;
+    float _textNumber = -1;
+    float _timer = 0;
 };

@@ -30,7 +30,7 @@ void IncomeController::EnableInfoImage(bool enable) {
 }
 
 void IncomeController::SetIncomeInitially() {
-    incomeConstant = IncomeUpgrade()->GetCurrentValue();
+    _incomeConstant = IncomeUpgrade()->GetCurrentValue();
 }
 
 void IncomeController::OnEnable() {
@@ -42,12 +42,12 @@ void IncomeController::OnUpdate() {
     if (!multiply) {
         return;
     }
-    if (timer < rewardedTime) {
-        timer += Time::Delta();
+    if (_timer < rewardedTime) {
+        _timer += Time::Delta();
         return;
     }
     multiply = false;
-    timer = 0;
+    _timer = 0;
     rewardedMultiplier = 1;
     EnableInfoImage(false);
 }

@@ -14,20 +14,20 @@ public:
     float rewardedMultiplier = 1;
     float rewardedTime = 30;
 
-    float IncomeConstant() const { return incomeConstant * rewardedMultiplier; }
-    float RemainingTime() const { return rewardedTime - timer; }
+    float IncomeConstant() const { return _incomeConstant * rewardedMultiplier; }
+    float RemainingTime() const { return rewardedTime - _timer; }
     engine::Ref<Upgrade> IncomeUpgrade() const;
 
     // A boost that replaces a running one keeps the time that has already passed.
     void MultiplyIncome(float multiplyNum, int sec);
     void EnableInfoImage(bool enable);
     void SetIncomeInitially();
-    void ChangeIncomeConstant(float newConstant) { incomeConstant = newConstant; }
+    void ChangeIncomeConstant(float newConstant) { _incomeConstant = newConstant; }
 
     void OnEnable() override;
     void OnUpdate() override;
 
 private:
-    float incomeConstant = 1;
-    float timer = 0;
+    float _incomeConstant = 1;
+    float _timer = 0;
 };

@@ -23,11 +23,11 @@ void IncomeInfoTextController::ChangeTextInitially() {
 void IncomeInfoTextController::ChangeTextAnimation() const {
     Transform& text = incomeInfoText->GetTransform();
     Tweens::Kill(text, true);
-    Tweens::Scale(text, initInfoTextScale * scaleAnimationConstant, 0.3f).SetLoops(2, LoopType::Yoyo);
+    Tweens::Scale(text, _initInfoTextScale * scaleAnimationConstant, 0.3f).SetLoops(2, LoopType::Yoyo);
 }
 
 void IncomeInfoTextController::OnCreate() {
-    initInfoTextScale = incomeInfoText->GetTransform().LocalScale();
+    _initInfoTextScale = incomeInfoText->GetTransform().LocalScale();
 }
 
 void IncomeInfoTextController::OnEnable() {

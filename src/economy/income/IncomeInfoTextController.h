@@ -33,6 +33,6 @@ public:
 private:
     float RoundToStep(float income) const;
 
-    engine::Vector3 initInfoTextScale{1};
+    engine::Vector3 _initInfoTextScale{1};
     std::string line;
 };

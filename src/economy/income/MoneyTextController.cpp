@@ -20,10 +20,10 @@ constexpr float kFadeDelay = 0.5f;
 }  // namespace
 
 void MoneyTextController::SetText(float moneyAmount) {
-    if (std::abs(amount - moneyAmount) <= kSmallestShownChange) {
+    if (std::abs(_amount - moneyAmount) <= kSmallestShownChange) {
         return;
     }
-    amount = moneyAmount;
+    _amount = moneyAmount;
     fmt::memory_buffer line;
     fmt::format_to(std::back_inserter(line), "+${}", std::string_view(Figure::OneDecimal(moneyAmount)));
     amountText->SetText({line.data(), line.size()});

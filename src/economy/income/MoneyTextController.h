@@ -32,7 +32,7 @@ public:
 private:
     void EndFades(bool complete);
 
-    float amount = -1;
+    float _amount = -1;
     // Kept, because searching all tweens on every bounce would grow with the square of the number of balls.
     std::vector<engine::Tween> fades;
 };

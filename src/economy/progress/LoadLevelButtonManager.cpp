@@ -14,7 +14,7 @@ void LoadLevelButtonManager::NextLevelAchieved() {
 void LoadLevelButtonManager::OnCreate() {
     button = GetComponent<Button>();
     for (const Ref<Image>& image : allImages) {
-        imagesAlphas.push_back(image->color.a);
+        _imagesAlphas.push_back(image->color.a);
     }
 }
 
@@ -27,7 +27,7 @@ void LoadLevelButtonManager::SetLook(bool usable) {
     active = usable;
     button->interactable = usable;
     for (std::size_t i = 0; i < allImages.size(); ++i) {
-        allImages[i]->color.a = imagesAlphas[i] * (usable ? 1 : kDimmed);
+        allImages[i]->color.a = _imagesAlphas[i] * (usable ? 1 : kDimmed);
     }
 }
 

@@ -32,5 +32,5 @@ private:
     void ShowLock(bool locked) const;
 
     engine::Ref<engine::Button> button;
-    std::vector<float> imagesAlphas;
+    std::vector<float> _imagesAlphas;
 };

@@ -12,13 +12,13 @@ void DoubleCountDownController::SetPercent(float percent) {
 }
 
 void DoubleCountDownController::OnCreate() {
-    upgradeButtonWithTimer = GetComponent<UpgradeButtonWithTimer>();
+    _upgradeButtonWithTimer = GetComponent<UpgradeButtonWithTimer>();
 }
 
 void DoubleCountDownController::OnEnable() {
-    Listen(upgradeButtonWithTimer->TimerChanged, &DoubleCountDownController::SetPercent);
-    Listen(upgradeButtonWithTimer->TimerStarted, &DoubleCountDownController::EnableImages);
-    Listen(upgradeButtonWithTimer->TimerEnded, &DoubleCountDownController::DisableImages);
+    Listen(_upgradeButtonWithTimer->TimerChanged, &DoubleCountDownController::SetPercent);
+    Listen(_upgradeButtonWithTimer->TimerStarted, &DoubleCountDownController::EnableImages);
+    Listen(_upgradeButtonWithTimer->TimerEnded, &DoubleCountDownController::DisableImages);
 }
 
 void DoubleCountDownController::ShowImages(bool show) const {

@@ -24,5 +24,5 @@ public:
 private:
     void ShowImages(bool show) const;
 
-    engine::Ref<UpgradeButtonWithTimer> upgradeButtonWithTimer;
+    engine::Ref<UpgradeButtonWithTimer> _upgradeButtonWithTimer;
 };

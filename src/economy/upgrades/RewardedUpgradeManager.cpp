@@ -32,7 +32,7 @@ void RewardedUpgradeManager::OnEnable() {
 }
 
 void RewardedUpgradeManager::OnFixedUpdate() {
-    if (!initialTimePassed || isRewardedUseable) {
+    if (!_initialTimePassed || isRewardedUseable) {
         return;
     }
     if (timer < static_cast<float>(rewardedTime)) {
@@ -43,7 +43,7 @@ void RewardedUpgradeManager::OnFixedUpdate() {
 }
 
 void RewardedUpgradeManager::EndFirstWait() {
-    initialTimePassed = true;
+    _initialTimePassed = true;
     BecomeUsable();
 }
 

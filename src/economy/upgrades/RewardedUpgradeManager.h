@@ -29,6 +29,6 @@ private:
     void EndFirstWait();
     void BecomeUsable();
 
-    bool initialTimePassed = false;
+    bool _initialTimePassed = false;
     float timer = 0;
 };

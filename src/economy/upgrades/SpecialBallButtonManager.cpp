@@ -48,7 +48,7 @@ void SpecialBallButtonManager::SetupButton() {
         return;
     }
     const bool mayBeFree = IsOnSale() && rewardedManager->isRewardedUseable;
-    const bool offerReady = extraBallRewardedButtonManager->isActive;
+    const bool offerReady = _extraBallRewardedButtonManager->isActive;
     EnableRewardedButton(mayBeFree && offerReady);
     // An offer that is cooling down has set the look itself.
     if (!mayBeFree || offerReady) {
@@ -71,14 +71,14 @@ void SpecialBallButtonManager::Upgrade() {
 
 void SpecialBallButtonManager::OnCreate() {
     UpgradeButton::OnCreate();
-    extraBallRewardedButtonManager = GetComponent<ExtraBallRewardedButtonManager>();
+    _extraBallRewardedButtonManager = GetComponent<ExtraBallRewardedButtonManager>();
 }
 
 void SpecialBallButtonManager::OnEnable() {
     UpgradeButton::OnEnable();
     Listen(On<GameLoadFinished>(), &SpecialBallButtonManager::CalculateCost);
     Listen(On<SceneLoadCompleted>(), &SpecialBallButtonManager::CalculateCost);
-    Listen(extraBallRewardedButtonManager->Opened, &SpecialBallButtonManager::CalculateCost);
+    Listen(_extraBallRewardedButtonManager->Opened, &SpecialBallButtonManager::CalculateCost);
 }
 
 bool SpecialBallButtonManager::IsOnSale() const {

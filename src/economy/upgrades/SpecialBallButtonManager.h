@@ -36,7 +36,7 @@ public:
 private:
     bool IsOnSale() const;
 
-    engine::Ref<ExtraBallRewardedButtonManager> extraBallRewardedButtonManager;
+    engine::Ref<ExtraBallRewardedButtonManager> _extraBallRewardedButtonManager;
     // The upgrade's level when `cost` was worked out.
     int level = -1;
 };

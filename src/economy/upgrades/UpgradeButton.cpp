@@ -29,10 +29,10 @@ void ShowIfPresent(const Ref<Text>& label, std::string_view text) {
 }  // namespace
 
 Ref<Upgrade> UpgradeButton::UpgradeData() {
-    if (!upgrade) {
-        upgrade = UpgradeInfoManager::Instance()->GetUpgrade(upgradeType);
+    if (!_upgrade) {
+        _upgrade = UpgradeInfoManager::Instance()->GetUpgrade(upgradeType);
     }
-    return upgrade;
+    return _upgrade;
 }
 
 void UpgradeButton::SetupButton() {
@@ -84,7 +84,7 @@ void UpgradeButton::Hide() {
 }
 
 void UpgradeButton::Reveal() const {
-    Tweens::MoveAnchored(*cardRect, initPos, kSlideTime);
+    Tweens::MoveAnchored(*cardRect, _initPos, kSlideTime);
     button->interactable = true;
 }
 
@@ -105,7 +105,7 @@ void UpgradeButton::OnEnable() {
 
 void UpgradeButton::OnStart() {
     if (cardRect) {
-        initPos = cardRect->AnchoredPosition();
+        _initPos = cardRect->AnchoredPosition();
     }
     SetupButton();
 }

@@ -21,7 +21,7 @@ class UpgradeButton : public engine::Component {
 public:
     UpgradeType upgradeType = UpgradeType::SpeedUpgrade;
     // When not set, that of the stage's table; looked up once.
-    engine::Ref<::Upgrade> upgrade;
+    engine::Ref<::Upgrade> _upgrade;
     // When not set, that of the same object.
     engine::Ref<engine::Button> button;
     engine::Ref<engine::SceneObject> maxText;
@@ -80,5 +80,5 @@ protected:
 private:
     void SetLook(bool active);
 
-    engine::Vector2 initPos{0};
+    engine::Vector2 _initPos{0};
 };

@@ -24,8 +24,14 @@ void Transform::SetLocalScale(Vector3 scale) {
     MarkStale();
 }
 
-Vector3 Transform::Position() const {
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
+Vector3 Transform::FindPosition() const {
+    // Not cached: a parent that stays stale would not pass on its next change.
+    if (parent && parent->stale && localPosition == Vector3(0)) {
+        return parent->Position();
+    }
+    worldPosition = parent ? parent->TransformPoint(localPosition) : localPosition;
+    positionKnown = true;
+    return worldPosition;
 }
 
 Quaternion Transform::Rotation() const {
@@ -68,6 +74,7 @@ std::string Transform::Describe() const {
 }
 
 void Transform::MarkStale() {
+    positionKnown = false;
     // Everything below a stale transform is stale already.
     if (stale) {
         return;

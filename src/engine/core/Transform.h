@@ -23,7 +23,7 @@ public:
     void SetLocalScale(Vector3 scale);
     void SetLocalEuler(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 
-    Vector3 Position() const;
+    Vector3 Position() const { return positionKnown ? worldPosition : FindPosition(); }
     Quaternion Rotation() const;
     Vector3 Euler() const { return ToEuler(Rotation()); }
     // The product of the scales up to the root; exact unless a rotated child sits under an uneven scale.
@@ -58,13 +58,17 @@ private:
 
     void MarkStale();
     void Recompute() const;
+    Vector3 FindPosition() const;
 
+    // The position is asked for far more often than the matrix, so it is cached by itself and lies first in memory.
+    mutable Vector3 worldPosition{0};
+    mutable bool positionKnown = false;
+    mutable bool stale = true;
     SceneObject& object;
     const Transform* parent = nullptr;
     Vector3 localPosition{0};
     Quaternion localRotation = kNoRotation;
     Vector3 localScale{1};
-    mutable bool stale = true;
     mutable Matrix4 worldMatrix{1};
 };
 

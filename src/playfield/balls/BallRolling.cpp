@@ -19,8 +19,8 @@ void BallRotator::Rotate() {
 void BallRotator::Rotate(Vector3 direction) {
     const float degrees = SquaredLength(direction) * speed * Time::Delta() / (ball->ballRadius * 2 * kPi) * 360;
     // The right axis of one who looks along `direction`. It is zero, and turns nothing, for a ball at rest.
-    const Vector3 axis = Normalized(glm::cross(kUp, direction));
-    GetTransform().SetRotation(glm::normalize(AngleAxis(degrees, axis) * GetTransform().Rotation()));
+    const Vector3 axis = glm::cross(kUp, direction);
+    GetTransform().SetRotation(AngleAxis(degrees, axis) * GetTransform().Rotation());
 }
 
 void BallRotator::OnCreate() {
