@@ -1,0 +1,21 @@
+// The designer's part of the leaderboard, read from leaderboard.json. Reached through Shared<LeaderboardContent>().
+#pragma once
+
+#include <string>
+
+#include "engine/math/Curve.h"
+
+struct LeaderboardContent {
+    LeaderboardContent();
+
+    int scrollSpeed = 0;
+    // A thousand different names, one to a line, and the same on every launch.
+    std::string names;
+
+    // The place that an income earns. It is never so high that a made-up player below would score less than 1.
+    int RankFor(int income) const;
+
+private:
+    // Over the income's decimal logarithm.
+    engine::Curve rankByIncomeDigits;
+};
