@@ -1,6 +1,8 @@
 #include "scenes/CallbackOrder.h"
 
 #include "economy/daily/DailyRewardManager.h"
+#include "economy/bonus/BonusStageBallMoneyCalculator.h"
+#include "economy/bonus/DailyStageSaveDataCleaner.h"
 #include "economy/income/IncomeController.h"
 #include "economy/offline/OfflineIncomeManager.h"
 #include "economy/quests/QuestManager.h"
@@ -29,6 +31,10 @@ void OrderCreation(CallbackOrder& order) {
 
 // This is the order in which the listeners hear that loading has finished.
 void OrderEnabling(CallbackOrder& order) {
+    // The last bonus run's upgrades, balls and income are gone before anything reads them.
+    order.Enable<DailyStageSaveDataCleaner>(-50);
+    // A bonus ball takes its pay at the moment that it is put on the board.
+    order.Enable<BonusStageBallMoneyCalculator>(-40);
     // Whatever is priced in income needs the multiplier, from the moment that the board is built.
     order.Enable<IncomeController>(-30);
     // The same goes for the speed.

@@ -2,8 +2,11 @@
 
 #include "engine/core/Scenes.h"
 #include "scenes/CallbackOrder.h"
+#include "scenes/bonus/Bonus.h"
+#include "scenes/bonus/BonusContent.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/boot/TitleScreen.h"
+#include "scenes/leaderboard/LeaderboardContent.h"
 #include "scenes/offers/OfferContent.h"
 #include "scenes/offers/RemoteAssets.h"
 #include "scenes/panels/PanelContent.h"
@@ -26,6 +29,8 @@ void LoadContent() {
     Shared<OfferContent>();
     Shared<RemoteAssets>();
     Shared<PanelContent>();
+    Shared<BonusContent>();
+    Shared<LeaderboardContent>();
 }
 
 }  // namespace
@@ -38,6 +43,9 @@ void RegisterScenes() {
     Scenes::Add("Loading", BuildLoadingScene);
     for (int stage = 0; stage < kStageCount; ++stage) {
         Scenes::Add(StageSceneName(stage), [stage] { BuildStage({.stageIndex = stage}); });
+    }
+    for (int number = 0; number < kBonusStageCount; ++number) {
+        Scenes::Add(BonusSceneName(number), [number] { BuildBonusScene(number); });
     }
     Scenes::Add("Workbench", BuildWorkbench);
 }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "engine/canvas/Animator.h"
+#include "engine/core/Shared.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "scenes/bonus/BonusContent.h"
+#include "scenes/kit/Loop.h"
 #include "scenes/playfield/Backdrop.h"
 #include "scenes/playfield/PlayfieldContent.h"
 #include "scenes/stage/StageContext.h"
@@ -39,7 +41,7 @@ void AddRollingBalls(Image& board, Vector2 reach, float size) {
         const auto roll = [&rect = ball.GetRect(), reach, lane](Animator&, float t) {
             rect.SetAnchoredPosition(reach * Vector2(std::sin(lane), std::cos(lane)) * std::cos(2 * kPi * t - lane));
         };
-        ball.GetObject().AddComponent<Animator>().clips = {{.duration = 2.6f, .loops = true, .pose = roll}};
+        Kit::Loop(ball, 2.6f, roll);
     }
 }
 
@@ -61,7 +63,7 @@ void AddFlag(SceneObject& swag, float along, Color color) {
     const auto sway = [slope, along](Animator& self, float t) {
         self.GetTransform().SetLocalEuler({0, 0, slope + 7 * std::sin(2 * kPi * (t - along))});
     };
-    flag.GetObject().AddComponent<Animator>().clips = {{.duration = 1.8f, .loops = true, .pose = sway}};
+    Kit::Loop(flag, 1.8f, sway);
 }
 
 // Short straight pieces, whose anchors follow the swag when the screen's width changes.

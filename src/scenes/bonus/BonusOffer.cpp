@@ -15,6 +15,7 @@
 #include "scenes/bonus/BonusContent.h"
 #include "scenes/bonus/BonusHaul.h"
 #include "scenes/common/PanelSorting.h"
+#include "scenes/kit/Loop.h"
 #include "scenes/offers/OfferKit.h"
 #include "scenes/stage/StageContext.h"
 #include "scenes/stage/StageLayout.h"
@@ -109,7 +110,7 @@ void ClearBackdropWithCard(const Kit::PopUpParts& parts) {
     const auto follow = [&card = parts.card.GetTransform(), &dim = *parts.root.GetComponent<Image>()](Animator&, float) {
         dim.color.a = Theme::kBackdrop.a * InverseLerp(0.1f, 1, card.LocalScale().x);
     };
-    parts.root.AddComponent<Animator>().clips = {{.loops = true, .pose = follow}};
+    Kit::Loop(parts.root, 1, follow);
     parts.root.GetComponent<Transition>()->leaveTime = 0;
     parts.card.GetComponent<Transition>()->leaveTime = 0;
 }

@@ -9,13 +9,18 @@
 #include "economy/bonus/MusicPlayer.h"
 #include "economy/income/EarnedMoneyAmountCalculator.h"
 #include "economy/upgrades/LevelUpgradesManager.h"
-#include "engine/canvas/Animator.h"
+#include "playfield/balls/Ball.h"
 #include "playfield/balls/BallMoneyController.h"
+#include "playfield/looks/BallVisualManager.h"
 #include "scenes/bonus/Bonus.h"
 #include "scenes/bonus/BonusArt.h"
 #include "scenes/bonus/BonusContent.h"
 #include "scenes/bonus/BonusHaul.h"
+#include "scenes/kit/Loop.h"
 #include "scenes/offers/Offers.h"
+#include "scenes/panels/Panels.h"
+#include "scenes/playfield/BallLooks.h"
+#include "scenes/playfield/PlayfieldContent.h"
 #include "scenes/stage/StageCore.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/stage/StageScene.h"
@@ -29,11 +34,16 @@ namespace {
 
 constexpr float kHurrySeconds = 10;
 
+// All bonus balls are worth the same, so they are free to wear the looks of the bright levels in turn.
 PlayfieldOptions BonusPlayfield(int stageIndex) {
-    const auto addPay = [](SceneObject& ball) {
+    constexpr int kBrightLevels = PlayfieldContent::kBallLevels - 1;
+    const auto makeBonusBall = [made = std::make_shared<int>()](SceneObject& ball) {
         ball.AddComponent<BallMoneyAmountChanger>().ballMoneyController = ball.GetComponent<BallMoneyController>();
+        const int look = (*made)++ % kBrightLevels;
+        ball.GetComponent<BallVisualManager>()->ballVisuals = Shared<BallLooks>().byLevel.at(look);
+        ball.GetComponent<Ball>()->levelColor = Shared<PlayfieldContent>().ballLevels.at(look).color;
     };
-    return {.stageIndex = stageIndex, .addToBall = addPay};
+    return {.stageIndex = stageIndex, .addToBall = makeBonusBall};
 }
 
 // The clock's face, and a bar that drains and turns red toward the end.
@@ -56,7 +66,7 @@ UICountDownController& BuildCountDown(const StageContext& stage, const BonusThem
         bar.color = hurry ? Theme::kCoral : Theme::kLime;
         clock.color = hurry ? Theme::kRed : Theme::kInk;
     };
-    card.GetObject().AddComponent<Animator>().clips = {{.loops = true, .pose = warn}};
+    Kit::Loop(card, 1, warn);
     return countDown;
 }
 
@@ -119,4 +129,5 @@ void BuildBonusScene(int number) {
     BuildBonusTally(stage);
     BuildStartCall(stage);
     BuildAdvertising(stage);
+    BuildPanels(stage);
 }

@@ -2,6 +2,7 @@
 
 #include "economy/leaderboard/Content.h"
 #include "economy/leaderboard/ContentElement.h"
+#include "engine/core/Shared.h"
 #include "scenes/common/PanelSorting.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/leaderboard/LeaderboardContent.h"

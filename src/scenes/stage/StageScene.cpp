@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "scenes/bonus/Bonus.h"
+#include "scenes/leaderboard/Leaderboard.h"
 #include "scenes/offers/Offers.h"
 #include "scenes/panels/Panels.h"
 #include "scenes/quests/Quests.h"
@@ -26,5 +28,7 @@ void BuildStage(const PlayfieldOptions& options) {
     BuildOffers(stage, playfield);
     BuildQuestSheet(stage);
     BuildCalendar(stage);
+    BuildBonusOffer(stage);
+    BuildLeaderboard(stage);
     BuildPanels(stage);
 }
