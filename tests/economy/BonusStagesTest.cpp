@@ -181,7 +181,10 @@ TEST_F(BonusStagesTest, ABouncePaysAtLeastTheFloorAndIsCutToTenths) {
     pay.minRevenueFromBall = 2.38f;
     pay.CalculateRevenueOfBall();
     Play("tap BallCard");
-    EXPECT_FLOAT_EQ(Find<BallsManager>().activeBalls.back()->GetComponent<BallMoneyController>()->earnMoneyConstant, 2.3f);
+    const auto paysNewRate = [](const Ref<Ball>& ball) {
+        return ball->GetComponent<BallMoneyController>()->earnMoneyConstant == 2.3f;
+    };
+    EXPECT_EQ(std::ranges::count_if(Find<BallsManager>().activeBalls, paysNewRate), 1);
 }
 
 TEST_F(BonusStagesTest, WithNoSceneToReturnToARunEndsOnTheFirstStage) {
@@ -224,12 +227,13 @@ TEST_P(BonusRunTest, ItLeavesNothingBehindButItsMoney) {
     const std::vector<float> stageBefore = DataOf(1);
     const int firstBalls = Find<BallsManager>().BallCount();
     const float moneyBefore = Money();
-    const float passiveIncome = Find<EarnedMoneyAmountCalculator>().moneyAmountToEarnFromOtherLevel;
+    // So that only the bonus balls pay.
+    Find<EarnedMoneyAmountCalculator>().haveMoneyAmountToEarn = false;
 
     Play("tap BallCard\ntap SpeedCard\ntap IncomeCard\nwait 3");
     EXPECT_EQ(Find<BallsManager>().BallCount(), firstBalls + 1);
     const float moneyAfter = Money();
-    EXPECT_GT(moneyAfter, moneyBefore + 3.3f * passiveIncome);
+    EXPECT_GT(moneyAfter, moneyBefore);
     Play(ending == Ending::Quit ? "restart" : ending == Ending::Exit ? "tap BonusExit\nwait 1.1" : "wait 4");
 
     EXPECT_EQ(Scenes::ActiveName(), "Stage2");

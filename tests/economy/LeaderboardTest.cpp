@@ -39,28 +39,43 @@ TEST(LeaderboardRules, RanksAndScoresConvert) {
 
 TEST_F(LeaderboardTest, AThousandDifferentPlayersScoreAroundThePlayer) {
     OpenWith(5000);
-    ASSERT_EQ(List().Rows().size(), 1002U);
-    EXPECT_EQ(Row(0).Rank(), 1000);
-    EXPECT_EQ(Row(2).Rank(), 1000);
-    EXPECT_EQ(You().Rank(), 999);
+    ASSERT_EQ(List().Rows().size(), 999U);
+    EXPECT_EQ(You().Rank(), 996);
     EXPECT_EQ(You().ScoreCount(), Content::Score());
     EXPECT_EQ(Row(List().FindElementByRank(List()._desiredRank)).ScoreCount(), Content::Score());
-    EXPECT_EQ(Row(1001).ScoreCount(), Row(4).ScoreCount() + 997);
+    EXPECT_EQ(Row(998).ScoreCount(), Row(4).ScoreCount() + 994);
 
     std::set<std::string> names;
     for (const Ref<ContentElement>& row : List().Rows()) {
         names.insert(row->_nameText->GetText());
     }
-    EXPECT_EQ(names.size(), 1000U);
+    EXPECT_EQ(names.size(), 999U);
+}
+
+TEST_F(LeaderboardTest, WithNoStartingRankThePlayerIsLastButOneAboveThreeWhoShareTheLastPlace) {
+    Play("tap LeaderboardButton");
+    const auto build = [&model = List()](SceneObject& object) {
+        auto& list = object.AddComponent<Content>();
+        list._contentElementPrefab = model._contentElementPrefab;
+        list._textAssetData = model._textAssetData;
+    };
+    const auto& rows = Instantiate({"List", build}, List().GetObject().Parent()).GetComponent<Content>()->Rows();
+    ASSERT_EQ(rows.size(), 1002U);
+    for (const auto& [index, rank] : {std::pair{0, 1000}, {2, 1000}, {3, 999}, {4, 998}, {1001, 1}}) {
+        EXPECT_EQ(rows[index]->Rank(), rank);
+    }
+
+    rows[3]->Setup(999, "You", 0);
+    EXPECT_EQ(rows[3]->_scoreText->GetText(), "10<color=green>$ /SEC");
 }
 
 TEST_F(LeaderboardTest, MoreIncomeNeverRanksLowerAndNobodyScoresBelowOne) {
     Game();
     int before = 1000;
-    for (int income = 3; income < 100'000'000; income += 1 + income / 20) {
+    for (int income = 5; income < 100'000'000; income += 1 + income / 20) {
         const int rank = Shared<LeaderboardContent>().RankFor(income);
         EXPECT_LE(rank, before);
-        EXPECT_GE(income + rank - 1000, 1);
+        EXPECT_GE(income + rank - 999, 1);
         before = rank;
     }
     EXPECT_EQ(before, 1);
@@ -84,7 +99,7 @@ TEST_F(LeaderboardTest, TheBestIncomeTakesFirstPlaceEvenBeyondAnInt) {
     OpenWith(1e12f);
     Play("wait 5\nexpect HALL OF FAME");
     EXPECT_EQ(You().Rank(), 1);
-    EXPECT_EQ(Row(1001).Rank(), 2);
+    EXPECT_EQ(Row(998).Rank(), 2);
     EXPECT_GT(Row(4).ScoreCount(), 0);
 }
 

@@ -107,9 +107,9 @@ void AddFirework(SceneObject& sky, const BonusTheme& theme, Vector2 at, float pe
     sparks.palette = theme.colors;
     sparks.burstCount = 36;
     sparks.lifetime = {0.9f, 1.3f};
-    sparks.speed = {0.4f, 0.55f};
+    sparks.speed = {0.55f, 0.75f};
     sparks.drag = 3;
-    sparks.size = {0.04f, 0.07f};
+    sparks.size = {0.03f, 0.06f};
 
     auto& fuse = sparks.GetObject().AddComponent<Animator>();
     fuse.clips = {{.duration = period, .loops = true, .pose = [](Animator&, float) {}, .events = {{0.3f, "Burst"}}}};
@@ -124,7 +124,7 @@ void AddPreview(Kit::Parent parent, int number, const Placement& place) {
     const BoxStyle sky{.radius = Theme::kRadius, .color = palette.sky.bottom, .sheen = 1, .sheenColor = palette.sky.top};
     Image& window = Kit::Picture(parent, Sprite::Box(sky), place);
     Kit::Picture(window, Art::Rays(), Place::Fill(), kWhite.WithAlpha(0.4f));
-    AddBunting(window, number, Place::TopBand(26, 36, 4), 2, 5);
+    AddBunting(window, number, Place::TopBand(26, 36, 10), 2, 5);
 
     const Vector2 size = Vector2(1.2f, 0.76f) * place.size.y;
     Image& board = Kit::Picture(window, BoardSprite(content.shapes.at(kStageCount + number), palette),

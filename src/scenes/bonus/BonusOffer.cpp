@@ -49,7 +49,7 @@ void AddAttention(BonusStageManager& manager, SceneObject& frame, const OfferKit
 
 BonusStageButtonManager& BuildMiniButton(const StageContext& stage, BonusStageManager& manager) {
     SceneObject& frame = Kit::Group(stage.hud, "BonusMiniPlace", StageLayout::kBonusMini);
-    const OfferKit::Tile tile = OfferKit::AddTile(frame, "BonusMini", Place::Fill(0, -6, 0, -16));
+    const OfferKit::Tile tile = OfferKit::AddTile(frame, "BonusMini", Place::Fill(0, -4, 0, -18));
     Kit::Picture(tile.art, Art::Star(), Place::Fill(2));
     AddAttention(manager, frame, tile);
 

@@ -20,25 +20,28 @@ constexpr float kSpacing = ContentElement::kPushDown;
 constexpr Vector2 kRowSize{824, 88};
 
 // The list reaches from under the lowest row, once that has slid down, to above the podium over the first.
-constexpr float kTopRowY = Content::kFirstRowY + (Content::_maxPeopleCount + 1) * kSpacing;
 constexpr float kPodiumHeight = 620;
 constexpr float kBelowPivot = -Content::kFirstRowY + 1.6f * kSpacing;
-constexpr float kListHeight = kBelowPivot + kTopRowY + kSpacing + kPodiumHeight;
-constexpr Vector2 kPivot{0.5f, kBelowPivot / kListHeight};
 
 constexpr float kSheetHeight = 1520;
 constexpr float kViewHeight = 1216;
 constexpr Placement kView = Place::BottomBand(0, kViewHeight, -Theme::kMargin);
 constexpr Vector2 kPivotInView{0.5f, kBelowPivot / kViewHeight};
 
+Placement ListPlacement(int startRank) {
+    const auto rows = static_cast<float>(startRank + Content::_playerIndex);
+    const float height = kBelowPivot + Content::kFirstRowY + rows * kSpacing + kPodiumHeight;
+    return {kPivotInView, kPivotInView, {0, 0}, {kRowSize.x, height}, {0.5f, kBelowPivot / height}};
+}
+
 // A row's image skips the whole row while it is out of view.
-ObjectTemplate RowTemplate() {
+ObjectTemplate RowTemplate(Vector2 anchor) {
     std::vector<Sprite> faces;
     for (const BallLevel& level : Shared<PlayfieldContent>().ballLevels) {
         faces.push_back(Art::Ball(level.color));
     }
-    const auto build = [faces, plate = Art::Rounded(30)](SceneObject& row) {
-        RectTransform::Of(row).SetPlacement({kPivot, kPivot, {0, 0}, kRowSize});
+    const auto build = [anchor, faces, plate = Art::Rounded(30)](SceneObject& row) {
+        RectTransform::Of(row).SetPlacement({anchor, anchor, {0, 0}, kRowSize});
         auto& image = row.AddComponent<Image>();
         image.sprite = plate;
         image.color = Theme::kMist;
@@ -55,8 +58,7 @@ ObjectTemplate RowTemplate() {
 
 // For whoever scrolls, or climbs, all the way.
 void AddPodium(SceneObject& list) {
-    const Placement place{kPivot, kPivot, {0, kTopRowY + (kSpacing + kPodiumHeight) / 2}, {kRowSize.x, kPodiumHeight}};
-    Image& podium = Kit::Well(list, "Podium", place, kTransparent);
+    Image& podium = Kit::Well(list, "Podium", Place::TopBand(Theme::kGap, kPodiumHeight), kTransparent);
     Kit::Picture(podium, Art::Rays(), Place::Center(0, 40, 520, 520), Theme::kGold.WithAlpha(0.62f));
     Kit::Picture(podium, Art::Medal("emoji_events", Color::Hex(0xF5A312)), Place::Center(0, 40, 300, 300));
     Kit::Label(podium, "HALL OF FAME", Place::BottomBand(20, 80), {.size = Theme::kTitleText});
@@ -65,13 +67,15 @@ void AddPodium(SceneObject& list) {
 void BuildBoard(SceneObject& board) {
     RectTransform::Of(board).SetPlacement(kView);
     board.AddComponent<Mask>();
-    SceneObject& list = Kit::Group(board, "Ranks", {kPivotInView, kPivotInView, {0, 0}, {kRowSize.x, kListHeight}, kPivot});
+    const auto& data = Shared<LeaderboardContent>();
+    const Placement place = ListPlacement(data.startRank);
+    SceneObject& list = Kit::Group(board, "Ranks", place);
     AddPodium(list);
 
-    const auto& data = Shared<LeaderboardContent>();
     auto& content = list.AddComponent<Content>();
-    content._contentElementPrefab = RowTemplate();
+    content._contentElementPrefab = RowTemplate(place.pivot);
     content._textAssetData = data.names;
+    content._playerRank = data.startRank;
     content._desiredRank = data.RankFor(Content::Score());
     content._speed = data.scrollSpeed;
     content.temp = static_cast<int>(kSpacing);

@@ -53,6 +53,7 @@ std::string MakeNames(const std::vector<std::string>& firsts, const std::vector<
 
 LeaderboardContent::LeaderboardContent() {
     const DataNode file = DataNode::Load("leaderboard.json");
+    startRank = file["startRank"].AsInt(2, kPeople - 1);
     scrollSpeed = file["scrollSpeed"].AsInt(1);
     rankByIncomeDigits = file["rankByIncomeDigits"].AsCurve();
 
@@ -65,5 +66,6 @@ LeaderboardContent::LeaderboardContent() {
 int LeaderboardContent::RankFor(int income) const {
     const int score = std::max(income, 1);
     const int earned = SaturateToInt(rankByIncomeDigits.Evaluate(std::log10(static_cast<float>(score))));
-    return std::clamp(std::max(earned, kPeople + 1 - score), 1, kPeople - 2);
+    const int lastRank = startRank + Content::_playerIndex;
+    return std::clamp(std::max(earned, lastRank + 1 - score), 1, startRank - 1);
 }

@@ -8,11 +8,13 @@
 struct LeaderboardContent {
     LeaderboardContent();
 
+    // Where every climb begins.
+    int startRank = 0;
     int scrollSpeed = 0;
     // A thousand different names, one to a line, and the same on every launch.
     std::string names;
 
-    // The place that an income earns. It is never so high that a made-up player below would score less than 1.
+    // The place that an income earns. It is above the start, but not so high that those below would be in debt.
     int RankFor(int income) const;
 
 private:
