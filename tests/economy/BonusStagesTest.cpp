@@ -83,16 +83,20 @@ TEST_F(BonusStagesTest, AfterAClaimTheOfferWaitsOutTheStandbyTimeWhichLoadsDoNot
     EXPECT_TRUE(IsOfferedAt(120));
 }
 
-TEST_F(BonusStagesTest, TheStandbyClockOpensAClosedOfferWaitsForOtherPanelsAndRunsAgainAfterADecline) {
+TEST_F(BonusStagesTest, TheStandbyClockOpensAClosedOfferWaitsForOtherPanelsAndRunsAgainAfterTheMiniButton) {
     Configure("0,1,60,5");
     Enter();
     Play("tap BonusExit\nwait 6");
     EXPECT_FALSE(Game().CanTap("BonusDecline"));
     Play("tap BonusResultClose\nwait 5.2\nexpect TREASURE BAY\nexpect 60 seconds");
     Decline();
+    Play("wait 6");
     EXPECT_TRUE(Game().CanTap("BonusMini"));
+    MiniClock().timer = 60;
+    Play("wait 5.2\nexpect TREASURE BAY");
 
-    Play("wait 5\nexpect TREASURE BAY");
+    Decline();
+    Open();
     EXPECT_FALSE(Find<BonusStageButtonManager>().visualObject->IsActiveSelf());
 }
 

@@ -29,7 +29,8 @@ protected:
 };
 
 TEST(LeaderboardRules, RanksAndScoresConvert) {
-    for (const auto& [rank, score] : {std::pair{-5, 10000}, {1, 9990}, {100, 9000}, {500, 5000}, {999, 10}, {2000, 1}}) {
+    for (const auto& [rank, score] :
+         {std::pair{-5, 10000}, {1, 9990}, {100, 9000}, {500, 5000}, {999, 10}, {2000, 1}}) {
         EXPECT_EQ(Content::GetScoreByRank(rank), score) << rank;
     }
     for (const auto& [followers, rank] : {std::pair{0, 999}, {100, 991}, {1000, 901}, {5000, 501}, {9999, 6}}) {
@@ -72,7 +73,7 @@ TEST_F(LeaderboardTest, WithNoStartingRankThePlayerIsLastButOneAboveThreeWhoShar
 TEST_F(LeaderboardTest, MoreIncomeNeverRanksLowerAndNobodyScoresBelowOne) {
     Game();
     int before = 1000;
-    for (int income = 5; income < 100'000'000; income += 1 + income / 20) {
+    for (int income = 4; income < 100'000'000; income += 1 + income / 20) {
         const int rank = Shared<LeaderboardContent>().RankFor(income);
         EXPECT_LE(rank, before);
         EXPECT_GE(income + rank - 999, 1);
@@ -90,6 +91,7 @@ TEST_F(LeaderboardTest, ThePlayerClimbsIntoAGapAndThenScrollsWithTheList) {
     EXPECT_EQ(You().Rank(), rank);
     EXPECT_EQ(Row(index).Rank(), rank + 1);
     EXPECT_EQ(Row(index + 1).Rank(), rank - 1);
+    EXPECT_EQ(Row(2).Rank(), Row(4).Rank() + 1);
     const float spacing = HeightOf(Row(index + 2)) - HeightOf(Row(index + 1));
     EXPECT_NEAR(HeightOf(You()), HeightOf(Row(index)) + spacing, 0.1);
     EXPECT_NEAR(HeightOf(You()), HeightOf(Row(index + 1)) - spacing, 0.1);

@@ -44,7 +44,7 @@ void BonusStageButtonManager::Claim() {
 }
 
 void BonusStageButtonManager::SendEvent(bool mini) const {
-    SendBonusStageEvent(BonusStageName(), mini ? "Mini:Claimed" : "PopUp:Claimed");
+    SendBonusStageEvent(BonusStageName(), mini ? ":Mini:Claimed" : ":PopUp:Claimed");
 }
 
 void BonusStageButtonManager::StartCountDown(float targetTime, float timer) const {
@@ -54,8 +54,8 @@ void BonusStageButtonManager::StartCountDown(float targetTime, float timer) cons
 void BonusStageButtonManager::EnableVisualObject(bool enable) const {
     visualObject->SetActive(enable);
     if (enable) {
-        SendBonusStageEvent(BonusStageName(), "PopUp:Denied");
-        SendBonusStageEvent(BonusStageName(), "Mini:Shown");
+        SendBonusStageEvent(BonusStageName(), ":PopUp:Denied");
+        SendBonusStageEvent(BonusStageName(), ":Mini:Shown");
     }
 }
 

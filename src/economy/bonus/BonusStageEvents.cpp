@@ -12,7 +12,7 @@ std::string WithoutBlanks(std::string_view sceneName) {
 }
 
 void SendBonusStageEvent(std::string_view sceneName, std::string_view action) {
-    AnalyticsManager::Instance()->Event(fmt::format("BonusStage:{}:{}", sceneName, action));
+    AnalyticsManager::Instance()->Event(fmt::format("BonusStage:{}{}", sceneName, action));
 }
 
 void SendBonusRunEvent(std::string_view action) {

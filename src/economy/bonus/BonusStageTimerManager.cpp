@@ -21,14 +21,14 @@ float BonusStageTimerManager::TargetTime() const {
 
 void BonusStageTimerManager::LeaveBonusStage() {
     // The reports are filed under this spelling.
-    SendBonusRunEvent("Competed");
+    SendBonusRunEvent(":Competed");
     ExitStage();
 }
 
 void BonusStageTimerManager::ExitBonusStage() {
     // Or the time could run out in this same frame, and the run would end twice.
     countDownController->DisableImage();
-    SendBonusRunEvent("Exited");
+    SendBonusRunEvent(":Exited");
     ExitStage();
 }
 
@@ -43,7 +43,7 @@ void BonusStageTimerManager::OnEnable() {
 
 void BonusStageTimerManager::OnStart() {
     countDownController->StartCountDown(0, TargetTime());
-    SendBonusRunEvent("Started");
+    SendBonusRunEvent(":Started");
 }
 
 void BonusStageTimerManager::OnFixedUpdate() {

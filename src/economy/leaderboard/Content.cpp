@@ -86,13 +86,13 @@ Routine Content::MoveContent(int targetIndex) {
 }
 
 void Content::ScrollBackRankings() {
+    // Those who were behind already keep their places, or the list would be left with a hole.
     for (const Ref<ContentElement>& row : _contentElements) {
-        if (row.Get() == &PlayerRow()) {
-            row->SetRank(_targetRank);
-        } else if (row->Rank() >= _targetRank) {
+        if (row->Rank() >= _targetRank && row->Rank() < PlayerRow().Rank()) {
             row->ScrollSelf();
         }
     }
+    PlayerRow().SetRank(_targetRank);
 }
 
 void Content::SeatPlayer() {

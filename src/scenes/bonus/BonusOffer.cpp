@@ -30,7 +30,6 @@ namespace {
 struct Offer {
     BonusStageManager& manager;
     BonusStageButtonManager& buttons;
-    BonusStageTimer& clock;
     SortingElement& sorting;
 };
 
@@ -107,7 +106,8 @@ void AddClaim(DailyStagePopUpManager& popUp, SceneObject& card) {
 
 // The backdrop clears as the card shrinks away, so nothing is left to move out afterwards.
 void ClearBackdropWithCard(const Kit::PopUpParts& parts) {
-    const auto follow = [&card = parts.card.GetTransform(), &dim = *parts.root.GetComponent<Image>()](Animator&, float) {
+    const auto follow = [&card = parts.card.GetTransform(), &dim = *parts.root.GetComponent<Image>()](Animator&,
+                                                                                                      float) {
         dim.color.a = Theme::kBackdrop.a * InverseLerp(0.1f, 1, card.LocalScale().x);
     };
     Kit::Loop(parts.root, 1, follow);
@@ -135,8 +135,6 @@ DailyStagePopUpManager& BuildPopUp(const StageContext& stage, const Offer& offer
 
     Button& decline = Kit::LinkButton(parts.card, "BonusDecline", "Maybe later", Kit::kPopUpWayOut).button;
     decline.Clicked.Add({popUp, &DailyStagePopUpManager::MinimizePopUp});
-    // So that a player who stays on one stage is asked again.
-    decline.Clicked.Add({offer.clock, &BonusStageTimer::StartCounter});
     return popUp;
 }
 
@@ -144,13 +142,15 @@ DailyStagePopUpManager& BuildPopUp(const StageContext& stage, const Offer& offer
 
 void BuildBonusOffer(const StageContext& stage) {
     BonusStageManager& manager = BuildBonusState(stage);
-    const Offer offer{
-        .manager = manager,
-        .buttons = BuildMiniButton(stage, manager),
-        .clock = AddSortedContainer(stage.popUps, "BonusClock").element->AddComponent<BonusStageTimer>(),
-        .sorting = AddSortedContainer(stage.popUps, "BonusTurn")};
+    const Offer offer{.manager = manager,
+                      .buttons = BuildMiniButton(stage, manager),
+                      .sorting = AddSortedContainer(stage.popUps, "BonusTurn")};
     for (int number = 0; number < kBonusStageCount; ++number) {
         manager.popUpManagers.push_back({static_cast<BonusStageType>(number), BuildPopUp(stage, offer, number)});
     }
+
+    auto& clock = AddSortedContainer(stage.popUps, "BonusClock").element->AddComponent<BonusStageTimer>();
+    // A player who lets the mini button run out, and stays on this stage, is asked again.
+    offer.buttons.CountDownController().CountDownFinished.Add({clock, &BonusStageTimer::StartCounter});
     BuildBonusResult(stage);
 }

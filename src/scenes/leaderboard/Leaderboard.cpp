@@ -19,7 +19,7 @@ constexpr float kSpacing = ContentElement::kPushDown;
 // Narrow enough for the player's row to stay inside the sheet while it is enlarged.
 constexpr Vector2 kRowSize{824, 88};
 
-// The list reaches from under the lowest row, once that has slid down, to above the podium over the first.
+// The list reaches from a spare place under the lowest row to above the podium over the first.
 constexpr float kPodiumHeight = 620;
 constexpr float kBelowPivot = -Content::kFirstRowY + 1.6f * kSpacing;
 
@@ -119,12 +119,14 @@ void AddColumnHeads(SceneObject& body) {
 
 void BuildLeaderboard(const StageContext& stage) {
     SortingElement& sorting = AddSortedContainer(stage.sheets, "LeaderboardTurn");
-    const Kit::SheetParts sheet = Kit::Sheet(*sorting.element, "Leaderboard", "LEADERBOARD", Tone::Orange, kSheetHeight);
+    const Kit::SheetParts sheet =
+        Kit::Sheet(*sorting.element, "Leaderboard", "LEADERBOARD", Tone::Orange, kSheetHeight);
     sheet.title.icon = Sprite::Icon("emoji_events");
     AddColumnHeads(sheet.body);
     sheet.body.AddComponent<BoardHolder>();
 
-    const Kit::ButtonParts open = Kit::IconButton(stage.hud, "LeaderboardButton", "leaderboard", StageLayout::kLeaderboard);
+    const Kit::ButtonParts open =
+        Kit::IconButton(stage.hud, "LeaderboardButton", "leaderboard", StageLayout::kLeaderboard);
     auto& panel = stage.AddManager<PanelActivityController>("LeaderboardPanel");
     panel.sortingElement = sorting;
     panel.panel = sheet.root;

@@ -67,5 +67,5 @@ int LeaderboardContent::RankFor(int income) const {
     const int score = std::max(income, 1);
     const int earned = SaturateToInt(rankByIncomeDigits.Evaluate(std::log10(static_cast<float>(score))));
     const int lastRank = startRank + Content::_playerIndex;
-    return std::clamp(std::max(earned, lastRank + 1 - score), 1, startRank - 1);
+    return std::clamp(std::max(earned, lastRank + 1 - score), 1, startRank);
 }

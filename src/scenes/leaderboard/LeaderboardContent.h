@@ -14,7 +14,7 @@ struct LeaderboardContent {
     // A thousand different names, one to a line, and the same on every launch.
     std::string names;
 
-    // The place that an income earns. It is above the start, but not so high that those below would be in debt.
+    // The place that an income earns. It is never below the start, nor so high that those behind would be in debt.
     int RankFor(int income) const;
 
 private:
