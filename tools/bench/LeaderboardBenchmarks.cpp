@@ -1,4 +1,4 @@
-// What the leaderboard's thousand rows cost: in the frames that make them, and in each frame while they are open.
+// What the leaderboard's thousand rows cost in the frame that makes them.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Log.h"
@@ -9,31 +9,18 @@ using namespace engine;
 
 namespace {
 
-struct QuietStage {
-    Log::Redirect silence{[](Log::Level, std::string_view) {}};
-    playtest::Driver driver{{.game = {.scene = StageSceneName(0)}}};
-};
-
 // From the second time on, this also takes the last list apart.
 void LeaderboardOpening(benchmark::State& state) {
-    QuietStage stage;
+    const Log::Redirect silence{[](Log::Level, std::string_view) {}};
+    playtest::Driver driver({.game = {.scene = StageSceneName(0)}});
     for ([[maybe_unused]] auto opening : state) {
-        stage.driver.Tap("LeaderboardButton");
+        driver.Tap("LeaderboardButton");
         state.PauseTiming();
-        stage.driver.Tap("LeaderboardClose");
+        driver.Tap("LeaderboardClose");
         state.ResumeTiming();
     }
 }
 
-void LeaderboardFrame(benchmark::State& state) {
-    QuietStage stage;
-    stage.driver.Tap("LeaderboardButton");
-    for ([[maybe_unused]] auto frame : state) {
-        stage.driver.Step();
-    }
-}
-
 BENCHMARK(LeaderboardOpening)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(LeaderboardFrame)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
