@@ -101,7 +101,7 @@ void BuildUpgradeCards(const StageContext& stage) {
 }
 
 void AddFreeTab(RewardedUpgradeManager& offer, SceneObject& frame, std::string name, Handler<> claim) {
-    const Kit::ButtonParts tab = Kit::Button(frame, std::move(name), "FREE", Place::TopLeft(-6, -40, 164, 62),
+    const Kit::ButtonParts tab = Kit::Button(frame, std::move(name), "FREE", Place::TopLeft(14, -40, 164, 62),
                                              {.tone = Tone::Purple, .icon = Art::AdMark(), .textSize = 34});
     tab.button.Clicked.Add(std::move(claim));
     auto& transition = tab.object.AddComponent<Transition>();
