@@ -45,7 +45,10 @@ void ReportSpecialBall(const Purchase& purchase) {
 
 void CountCard(const Purchase& purchase, std::string_view card) {
     ReportCard(purchase, card);
-    LevelProgressManager::Instance()->AddPoint();
+    // The yard has no stage to open.
+    if (const Ref<LevelProgressManager> progress = LevelProgressManager::Instance()) {
+        progress->AddPoint();
+    }
 }
 
 void Announce(const Purchase& purchase) {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+
+// The lawn with its paths, fence, trees and flowers, and the colliders that say where the player may walk.
+void BuildGrounds(engine::SceneObject& world);
