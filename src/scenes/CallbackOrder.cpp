@@ -16,6 +16,8 @@
 #include "playfield/speed/SpeedManager.h"
 #include "playfield/springs/SpringStageController.h"
 #include "sdk/core/VortanInitializer.h"
+#include "scenes/yard/Tracking.h"
+#include "stackkit/stacks/StackController.h"
 #include "template/GameManager.h"
 
 using namespace engine;
@@ -27,6 +29,8 @@ void OrderCreation(CallbackOrder& order) {
     order.Create<Tolva::AnySingleton>(-20);
     // It rewrites the managers' tables before anything has read them.
     order.Create<RemoteConfig>(-10);
+    // The player asks it for the stack that it has looked up.
+    order.Create<Tolva::Packages::StackController>(-5);
 }
 
 // This is the order in which the listeners hear that loading has finished.
@@ -62,6 +66,8 @@ void OrderFrames(CallbackOrder& order) {
     order.Frame<BallMovementController>(-10);
     // A trail follows the model, which must be in its place first.
     order.Frame<BallGlide>(-10);
+    // A sign is placed by where the camera has come to in this frame.
+    order.Frame<WorldPin>(10);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "scenes/stage/StageScene.h"
 #include "scenes/stage/StageTables.h"
 #include "scenes/workbench/Workbench.h"
+#include "scenes/yard/YardContent.h"
+#include "scenes/yard/YardScene.h"
 
 using namespace engine;
 
@@ -28,6 +30,7 @@ void LoadContent() {
     Shared<QuestContent>();
     Shared<OfferContent>();
     Shared<RemoteAssets>();
+    Shared<YardContent>();
     Shared<PanelContent>();
     Shared<BonusContent>();
     Shared<LeaderboardContent>();
@@ -47,5 +50,6 @@ void RegisterScenes() {
     for (int number = 0; number < kBonusStageCount; ++number) {
         Scenes::Add(BonusSceneName(number), [number] { BuildBonusScene(number); });
     }
+    Scenes::Add("Yard", BuildYard);
     Scenes::Add("Workbench", BuildWorkbench);
 }

@@ -37,7 +37,8 @@ Ref<Upgrade> UpgradeButton::UpgradeData() {
 
 void UpgradeButton::SetupButton() {
     const Ref<::Upgrade> data = UpgradeData();
-    if (!data) {
+    // A card on a panel that was never shown has not been created yet; it sets itself up when it starts.
+    if (!data || !rewardedManager) {
         return;
     }
     ShowCaptions();

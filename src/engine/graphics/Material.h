@@ -11,7 +11,7 @@ namespace engine {
 struct Material {
     // See-through when alpha is below 1.
     Color color = kWhite;
-    // On the ground: the colour of the shadows that fall on it, and of its sides.
+    // On the ground: the colour of the shadows that fall on it, and of its sides. Its alpha thins the shadows.
     Color shadowColor = Color::Hex(0x9FB0D4);
     // From 0, chalk, to 1, wet lacquer.
     float gloss = 0.5f;

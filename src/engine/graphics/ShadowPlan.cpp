@@ -58,7 +58,7 @@ void ShadowPlan::Cast(Vector3 lightDirection, DrawList& list) const {
         const Vector3 across = Vector3(xx, 0, xz) / std::sqrt(xx);
         const Vector3 along = kForward * std::sqrt(std::max(zz - across.z * across.z, 0.0f));
         motifs.AddQuad(list, Motif::Shadow, caster.center + slide * height, across * kPenumbra * spread,
-                       along * kPenumbra * spread, color.WithAlpha(caster.opacity / (spread * spread)));
+                       along * kPenumbra * spread, color.WithAlpha(color.a * caster.opacity / (spread * spread)));
     }
 }
 

@@ -71,6 +71,7 @@ Mesh PressMesh() {
     constexpr std::uint32_t kCase = 0x23B5C9;
     Mesh press = Block({1.7f, 1.5f, 1.4f}, {0, 0.75f, 0}, kCase, 0.2f);
     press.Add(Block({1.84f, 0.2f, 1.54f}, {0, 1.48f, 0}, 0xFFFFFF, 0.1f));
+    press.Add(Block({1.56f, 0.1f, 1.26f}, {0, 1.56f, 0}, 0x45CFE0, 0.05f));
     press.Add(Block({1.74f, 0.74f, 0.92f}, {0, 0.85f, 0}, 0x1D2145));
     press.Add(Drum(0.42f, 0.14f, {0.3f, 1.63f, 0}, 0x39406E));
     press.Add(Drum(0.15f, 0.6f, {-0.52f, 1.85f, 0.25f}, 0xFF6B57)).Add(Drum(0.2f, 0.1f, {-0.52f, 2.16f, 0.25f}, 0xFFFFFF));

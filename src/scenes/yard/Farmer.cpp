@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/canvas/Animator.h"
+#include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -30,9 +31,9 @@ using namespace Tolva::Packages;
 namespace {
 
 constexpr std::uint32_t kSkin = 0xFFD2A8;
-constexpr std::uint32_t kDenim = 0x3D74E8;
+constexpr std::uint32_t kDenim = 0x1F8FD6;
 constexpr std::uint32_t kShirt = 0xFFF8EC;
-constexpr std::uint32_t kCap = 0xF2463F;
+constexpr std::uint32_t kStraw = 0xFFD95E;
 constexpr std::uint32_t kLeather = 0x7A4526;
 constexpr Material kToy{.gloss = 0.35f, .emission = 0.25f};
 // The ground covered by two steps.
@@ -46,16 +47,19 @@ Mesh TorsoMesh() {
         torso.Add(Blob(Vector3(0.045f), {x, 0.72f, 0.265f}, 0xFFD23E, 6));
     }
     // The rack that the crates stand on.
-    return torso.Add(Block({0.5f, 0.5f, 0.07f}, {0, 0.78f, -0.3f}, 0xC98544))
-        .Add(Block({0.56f, 0.07f, 0.55f}, {0, 0.56f, -0.56f}, 0xD99A55));
+    for (const float x : {-0.17f, 0.17f}) {
+        torso.Add(Block({0.08f, 0.5f, 0.08f}, {x, 0.77f, -0.32f}, 0xC98544));
+        torso.Add(Block({0.08f, 0.08f, 0.46f}, {x, 0.56f, -0.52f}, 0xC98544));
+    }
+    return torso.Add(Block({0.46f, 0.08f, 0.09f}, {0, 0.56f, -0.75f}, 0xE0A25C));
 }
 
 Mesh HeadMesh() {
     Mesh head = Blob({0.45f, 0.41f, 0.42f}, Vector3(0), kSkin, 20);
     head.Add(Blob({0.46f, 0.36f, 0.4f}, {0, 0.05f, -0.07f}, kLeather, 16));
-    head.Add(Blob({0.42f, 0.3f, 0.41f}, {0, 0.22f, -0.04f}, kCap, 16));
-    head.Add(Blob({0.3f, 0.04f, 0.24f}, Vector3(0), 0xFFFFFF).Rotate({-22, 0, 0}).Move({0, 0.3f, 0.33f}));
-    head.Add(Blob(Vector3(0.06f), {0, 0.53f, -0.04f}, 0xFFFFFF, 8));
+    Mesh hat = Blob({0.58f, 0.05f, 0.56f}, Vector3(0), kStraw, 20);
+    hat.Add(Blob({0.34f, 0.3f, 0.34f}, kUp * 0.04f, kStraw, 16)).Add(Drum(0.35f, 0.1f, kUp * 0.08f, 0xFF5F7E, 20));
+    head.Add(hat.Rotate({-10, 0, 0}).Move({0, 0.29f, -0.06f}));
     head.Add(Blob({0.06f, 0.05f, 0.05f}, {0, -0.06f, 0.42f}, 0xF7A982, 8));
     head.Add(Blob({0.085f, 0.04f, 0.03f}, {0, -0.18f, 0.365f}, 0xB8433A, 8));
     for (const float side : {-1.0f, 1.0f}) {
@@ -149,7 +153,7 @@ void BuildSwayingSlot(SceneObject& slot) {
 }
 
 StackController& BuildRack(SceneObject& figure) {
-    SceneObject& rack = ChildAt(figure, "Rack", {0, 0.6f, -0.68f});
+    SceneObject& rack = ChildAt(figure, "Rack", {0, 0.6f, -0.72f});
     auto& stack = rack.AddComponent<Stack>();
     stack.dimensions = {1, 0, 0};
     stack.spacing = kCrateSpacing;

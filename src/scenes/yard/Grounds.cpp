@@ -1,10 +1,12 @@
 #include "scenes/yard/Grounds.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/core/Random.h"
 #include "engine/math/Rect.h"
+#include "engine/tween/Tweens.h"
 #include "scenes/yard/Toys.h"
 #include "scenes/yard/YardPlan.h"
 
@@ -16,6 +18,9 @@ namespace {
 
 constexpr float kPathWidth = 1.25f;
 constexpr std::uint32_t kScatterSeed = 11;
+
+constexpr Vector3 kPond{-2.9f, 0, -9.3f};
+constexpr Vector2 kPondSize{3.1f, 2.3f};
 
 // Rectangles on the ground, in x and z.
 constexpr Rect kEverywhere{{-30, -30}, {30, 40}};
@@ -77,6 +82,7 @@ Mesh LawnMesh() {
 }
 
 void BuildFence(SceneObject& fence) {
+    constexpr Material kWhitewash{.gloss = 0, .emission = 0.35f};
     constexpr std::array<Vector2, 5> kPicket{{{-0.14f, 0}, {0.14f, 0}, {0.14f, 0.66f}, {0, 0.84f}, {-0.14f, 0.66f}}};
     Mesh panel = Block({1, 0.1f, 0.06f}, {0, 0.22f, 0.1f}, 0xE9DFD0);
     panel.Add(Block({1, 0.1f, 0.06f}, {0, 0.52f, 0.1f}, 0xE9DFD0));
@@ -88,11 +94,20 @@ void BuildFence(SceneObject& fence) {
     const auto run = [&](Vector3 from, Vector3 to) {
         const Vector3 way = Normalized(to - from);
         for (int i = 0; i < SaturateToInt(glm::distance(from, to)); ++i) {
-            Stand(fence, "Panel", shared, from + way * (static_cast<float>(i) + 0.5f), {.gloss = 0, .emission = 0.4f})
+            Stand(fence, "Panel", shared, from + way * (static_cast<float>(i) + 0.5f), kWhitewash)
                 .GetTransform()
                 .SetLocalRotation(LookRotation(glm::cross(way, kUp)));
         }
     };
+    Mesh post = Block({0.24f, 0.86f, 0.24f}, kUp * 0.43f, 0xFFFDF6).Add(Blob(Vector3(0.16f), kUp * 0.98f, 0xFFFDF6, 8));
+    post.litByVertex = true;
+    const MeshPtr sharedPost = post.Share();
+    for (int i = 0; i <= 6; ++i) {
+        const float z = Lerp(kFenceFront, kFenceBack, static_cast<float>(i) / 6);
+        for (const float x : {-kFenceSide, kFenceSide}) {
+            Stand(fence, "Post", sharedPost, {x, 0, z}, kWhitewash);
+        }
+    }
     run({-kFenceSide, 0, kFenceFront}, {kFenceSide, 0, kFenceFront});
     run({-kFenceSide, 0, kFenceBack}, {kFenceSide, 0, kFenceBack});
     run({-kFenceSide, 0, kFenceBack}, {-kFenceSide, 0, kFenceFront});
@@ -154,13 +169,16 @@ void PlantWoods(SceneObject& plants) {
             plant(side * (x - 0.7f) + 0.6f, 15);
             plant(side * x, 19);
         }
-        plant(side * 4.3f, -12.4f);
+        plant(side * 4.3f, -14.2f);
     }
 }
 
 bool IsFreeLawn(Vector2 spot) {
     const auto near = [spot](const Rect& area) { return Rect{area.min - 0.45f, area.max + 0.45f}.Contains(spot); };
-    return std::ranges::none_of(Paths(), near);
+    const auto around = [](Vector3 middle, Vector2 size) {
+        return Rect{Vector2(middle.x, middle.z) - size / 2.0f, Vector2(middle.x, middle.z) + size / 2.0f};
+    };
+    return std::ranges::none_of(Paths(), near) && !near(around(kHouse, kPlotSize)) && !near(around(kPond, kPondSize));
 }
 
 void PlantFlowers(SceneObject& plants) {
@@ -190,10 +208,31 @@ void PlantBushes(SceneObject& plants) {
     bush.Add(Blob(Vector3(0.32f), {0.45f, 0.2f, -0.1f}, 0x4FC05E)).Add(Blob(Vector3(0.28f), {-0.44f, 0.18f, -0.1f}, 0x4FC05E));
     bush.litByVertex = true;
     const MeshPtr shared = bush.Share();
-    for (const Vector3 spot : {Vector3(-0.6f, 0, 6.5f), Vector3(-4.1f, 0, -6.8f), Vector3(-3.6f, 0, -8.5f),
+    for (const Vector3 spot : {Vector3(-0.6f, 0, 6.5f), Vector3(-4.1f, 0, -6.8f), Vector3(-0.9f, 0, -12.2f),
                                Vector3(3.2f, 0, -8.6f), Vector3(4.6f, 0, -8.9f)}) {
         Stand(plants, "Bush", shared, spot);
     }
+}
+
+void BuildPond(SceneObject& world) {
+    const auto pool = [](float scale, float height, std::uint32_t color) {
+        return Drum(scale / 2, 0.01f, kUp * height, color, 36).Scale({kPondSize.x, 1, kPondSize.y});
+    };
+    Mesh pond = pool(1, 0, 0xEBD39A).Add(pool(0.9f, 0.01f, 0x7ADCF5)).Add(pool(0.72f, 0.02f, 0x55C4F0));
+    pond.Add(Drum(0.22f, 0.01f, {0.8f, 0.03f, 0.3f}, 0x3DB25A)).Add(Drum(0.16f, 0.01f, {0.95f, 0.03f, -0.15f}, 0x4FC05E));
+    Inlay(world, "Pond", pond, kPond);
+
+    Mesh duck = Blob({0.18f, 0.15f, 0.26f}, kUp * 0.1f, 0xFFE14D).Add(Blob(Vector3(0.13f), {0, 0.32f, 0.15f}, 0xFFE14D));
+    duck.Add(Blob({0.07f, 0.035f, 0.09f}, {0, 0.3f, 0.29f}, 0xFF8A2B, 8));
+    for (const float x : {-0.08f, 0.08f}) {
+        duck.Add(Blob(Vector3(0.025f), {x, 0.37f, 0.24f}, 0x2A2140, 6));
+    }
+    SceneObject& round = ChildAt(world, "DucksRound", kPond - 0.2f * kRight);
+    Stand(round, "Duck", duck.Share(), -0.6f * kRight, {.emission = 0.3f});
+    Transform& turn = round.GetTransform();
+    Tweens::Value(turn, 0.0f, 360.0f, 14, [&turn](float angle) { turn.SetLocalEuler(kUp * angle); })
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::kForever);
 }
 
 }  // namespace
@@ -201,6 +240,7 @@ void PlantBushes(SceneObject& plants) {
 void BuildGrounds(SceneObject& world) {
     BuildFloors(world.AddChild("Floors"));
     Inlay(world, "Lawn", LawnMesh(), Vector3(0));
+    BuildPond(world);
     BuildFence(world.AddChild("Fence"));
     SceneObject& plants = world.AddChild("Plants");
     PlantAppleTrees(plants);

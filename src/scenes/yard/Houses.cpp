@@ -45,7 +45,7 @@ Mesh WingMesh(const Wing& wing) {
                          .Move({0, ridge, 0}));
         }
     }
-    mesh.Add(Block({0.2f, 0.16f, wing.size.z + 0.32f}, {0, ridge + 0.08f, wing.size.z / 2}, kTrim));
+    mesh.Add(Block({0.2f, 0.16f, wing.size.z + 0.32f}, {0, ridge + 0.08f, wing.size.z / 2}, wing.roof));
     return mesh.Move({wing.x, 0, kFront + wing.setBack});
 }
 
@@ -66,7 +66,7 @@ Mesh Window(float x, float y, float setBack = 0) {
 }
 
 Mesh Shed() {
-    return WingMesh({0, {1.5f, 1.15f, 1.4f}, 0xE3A868, 0x8E6B55}).Add(Door(0x8A4F2A));
+    return WingMesh({0, {1.5f, 1.15f, 1.4f}, 0xF0BA78, 0xB5713F}).Add(Door(0x8A4F2A));
 }
 
 Mesh Cottage() {
@@ -96,7 +96,8 @@ Mesh Manor() {
 }
 
 void AddChimney(SceneObject& house, Vector3 top) {
-    Mesh stack = Block({0.34f, 0.9f, 0.34f}, {0, -0.45f, 0}, 0xC96A55).Add(Block({0.44f, 0.12f, 0.44f}, Vector3(0), kTrim));
+    Mesh stack = Block({0.34f, 0.9f, 0.34f}, {0, -0.45f, 0}, 0xC96A55).Add(Block({0.44f, 0.12f, 0.44f}, Vector3(0), 0xE8D9CC));
+    stack.Add(Block({0.26f, 0.14f, 0.26f}, Vector3(0), 0x4A3B48));
     auto& smoke = Stand(house, "Chimney", stack.Share(), top).GetObject().AddComponent<ParticleSystem>();
     smoke.startColor = kWhite.WithAlpha(0.75f);
     smoke.burstCount = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/tween/Tweens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/yard/Toys.h"
@@ -20,12 +21,16 @@ Mesh PadMesh(Color color) {
     const auto tile = [](float inset, float height, Color paint) {
         return RoundedTile(Vector2(kPadSize - 2 * inset), 0.36f - inset, 0.02f).Move(kUp * height).Paint(paint);
     };
-    return tile(0, 0, kWhite).Add(tile(0.07f, 0.005f, color)).Add(tile(0.14f, 0.01f, Lerp(color, kWhite, 0.72f)));
+    return tile(0, 0, kWhite).Add(tile(0.07f, 0.005f, color)).Add(tile(0.14f, 0.01f, Lerp(color, kWhite, 0.78f)));
 }
 
 void AddSign(const YardContext& yard, SceneObject& pad, const PadLook& look) {
     const float width = 96 + 21 * static_cast<float>(std::string_view(look.label).size());
-    SceneObject& sign = Pin(yard, pad.GetTransform(), {0, 0, -kPadSize / 2 - 0.3f}, {width, 64});
+    const Vector3 offset{0, 0, -kPadSize / 2 - 0.42f};
+    SceneObject& sign = Pin(yard, pad.GetTransform(), offset, {width, 64});
+    auto& fade = sign.AddComponent<SignFade>();
+    fade.spot = pad.GetTransform().Position() + offset;
+    fade.sign = sign.AddComponent<CanvasGroup>();
     const BoxStyle pill{.radius = 32, .color = look.color, .border = 4, .borderColor = kWhite, .shadow = 10};
     Kit::Picture(sign, Sprite::Box(pill), Place::Fill());
     Kit::Label(sign, look.label, Place::Fill(14, 4, 18, 4),

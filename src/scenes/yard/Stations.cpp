@@ -111,11 +111,13 @@ Mesh BoltMesh() {
 }
 
 SceneObject& BuildCarryPanel(const YardContext& yard) {
-    Image& card = Kit::Card(yard.hud, "CarryPanel", Place::Bottom(0, 64, 960, 220));
+    Image& card = Kit::Card(yard.hud, "CarryPanel", Place::Bottom(0, 60, 960, 250));
+    // It lies over the joystick, and the way to close it is to walk off.
+    card.blocksPointer = false;
     card.GetObject().AddComponent<Transition>().hiddenOffset = {0, -200};
     Kit::Picture(card, Art::Medal("layers", Theme::kPurple), Place::Left(32, 0, 140, 140));
-    Kit::Label(card, "BIGGER LOAD", Place::TopLeft(196, 46, 400, 70), {.size = 56, .align = TextAlign::Left});
-    Kit::Label(card, "Carry more crates", Place::TopLeft(196, 116, 400, 56),
+    Kit::Label(card, "BIGGER LOAD", Place::TopLeft(196, 62, 400, 70), {.size = 56, .align = TextAlign::Left});
+    Kit::Label(card, "Carry more crates", Place::TopLeft(196, 132, 400, 56),
                {.size = 42, .color = Theme::kSoftInk, .align = TextAlign::Left});
 
     constexpr Placement kAction = Place::Right(32, 0, 300, 148);
@@ -138,7 +140,7 @@ SceneObject& BuildCarryPanel(const YardContext& yard) {
 void BuildHouseStation(const YardContext& yard) {
     Upgrade& upgrade = Shared<YardContent>().house;
     SceneObject& plot = ChildAt(yard.world, "House", kHouse);
-    Inlay(plot, "Plot", RoundedTile({4.7f, 3.2f}, 0.4f, 0.01f).Paint(Color::Hex(0xEBD39A)), {0, 0.01f, -0.1f});
+    Inlay(plot, "Plot", RoundedTile(kPlotSize, 0.4f, 0.01f).Paint(Color::Hex(0xEBD39A)), {0, 0.01f, -0.1f});
     auto& house = plot.AddComponent<StaticObjectUpgrader>();
     house.ObjectLevels = HouseLevels();
     On<GameLoadStarted>().AddListener({house, [&house, &upgrade] {
@@ -146,12 +148,12 @@ void BuildHouseStation(const YardContext& yard) {
                                        }});
 
     MoneyTaker& taker = BuildPayStation(yard, kBuildPad, {"BuildPad", "BUILD", "looks_4", Theme::kGreen}, upgrade,
-                                        kHouse + Vector3(0, 0.8f, -0.8f));
+                                        kHouse + Vector3(0, 0.9f, -1.3f));
     taker.TargetReached.Add({&plot.AddComponent<UpgradeStaticObject>(), &UpgradeStaticObject::Upgrade});
 }
 
 void BuildSpeedStation(const YardContext& yard) {
-    const Vector3 post = kSpeedPad + Vector3(1.45f, 0, 0.5f);
+    const Vector3 post = kSpeedPad + Vector3(1.3f, 0, 0.7f);
     Mesh sign = Drum(0.07f, 1, 0.5f * kUp, 0xFFFFFF, 8);
     sign.Add(Drum(0.46f, 0.1f, Vector3(0), 0x7A3FD9, 24).Rotate({-70, 0, 0}).Move({0, 1.3f, 0}));
     sign.Add(BoltMesh().Scale(Vector3(0.75f)).Move({0, 1.32f, -0.06f}));

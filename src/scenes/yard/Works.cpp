@@ -93,7 +93,7 @@ Transporter& BuildHandover(const YardContext& yard, Vector3 at, const PadLook& l
 }
 
 void AddHarvestRing(const YardContext& yard, StackController& depot) {
-    SceneObject& sign = Pin(yard, *depot.GetTransform().Parent(), {-1.35f, 0.9f, 0}, Vector2(72));
+    SceneObject& sign = Pin(yard, *depot.GetTransform().Parent(), {-1.45f, 0.5f, -0.2f}, Vector2(72));
     Kit::Picture(sign, Sprite::Circle(), Place::Fill());
     Kit::Icon(sign, "eco", Place::Fill(19), Theme::kGreen);
     Image& ring = Kit::ProgressRing(sign, Place::Fill(5), Theme::kLime);
@@ -108,8 +108,8 @@ void AddHarvest(const YardContext& yard, StackController& depot) {
     timer.StartCounter();
     timer.ExecuteOnComplete.Add({depot, [&timer, &depot, crate = yard.crate] {
                                      timer.ResetCounter();
-                                     const Vector3 crown = kAppleTree + 2.0f * kUp;
-                                     depot.AddToStack(*Instantiate(crate, crown, kNoRotation).GetComponent<Stackable>());
+                                     const Vector3 trunk = kAppleTree + 0.6f * kUp;
+                                     depot.AddToStack(*Instantiate(crate, trunk, kNoRotation).GetComponent<Stackable>());
                                  }});
     Stack& stack = *depot.GetStack();
     stack.StackAmountChanged.Add({timer, [&timer, &stack] {
@@ -142,7 +142,7 @@ Works BuildWorks(const YardContext& yard) {
     const Works works{
         .depot = BuildPile<StackController>(yard, {"Depot", kDepot, {2, 2}, kCrateSpacing, 12, 0xC98544}),
         .intake = BuildPile<StackController>(yard, {"Intake", kIntake, {2, 2}, kCrateSpacing, 16, 0x5573E6}),
-        .tray = BuildPile<MoneyStackController>(yard, {"Tray", kTray, {3, 2}, kCoinSpacing, kTrayCapacity, 0x1FA056})};
+        .tray = BuildPile<MoneyStackController>(yard, {"Tray", kTray, {3, 2}, kCoinSpacing, kTrayCapacity, 0xB8561C})};
     AddHarvest(yard, works.depot);
     Connect(works, BuildConveyor(yard));
 

@@ -6,11 +6,12 @@
 #include "engine/canvas/PointerTrigger.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/yard/Pads.h"
-#include "scenes/yard/YardContent.h"
+#include "scenes/yard/Tracking.h"
 #include "stackkit/player/CapacityCounter.h"
 #include "stackkit/player/Player.h"
 #include "template/UIManager.h"
 #include "template/events/Events.h"
+#include "template/upgrades/Upgrade.h"
 
 using namespace engine;
 using namespace Tolva::Packages;
@@ -70,7 +71,12 @@ void BuildLoadCounter(const YardContext& yard, Player& player) {
 }
 
 SceneObject& BuildFullWarning(const YardContext& yard, Player& player) {
-    SceneObject& pin = Pin(yard, player.GetTransform(), {0, 2.7f, 0}, {140, 60});
+    SceneObject& pin = Pin(yard, player.GetTransform(), Vector3(0), {140, 60});
+    // Just over the top crate.
+    Stack& stack = *player._stackController->GetComponent<Stack>();
+    stack.StackAmountChanged.Add({pin, [over = pin.GetComponentInParent<WorldPin>(), &stack](int crates) {
+                                      over->offset.y = 2.3f + stack.spacing.y * static_cast<float>(crates);
+                                  }});
     const BoxStyle pill{.radius = 30, .color = Theme::kInk, .border = 4, .borderColor = kWhite};
     SceneObject& warning = Kit::Picture(pin, Sprite::Box(pill), Place::Fill()).GetObject();
     Kit::Label(warning, "FULL", Place::Fill(4), {.size = Theme::kSmallText, .color = kWhite});

@@ -15,6 +15,7 @@ inline constexpr Vector3 kStart{0, 0, 0};
 inline constexpr Vector3 kDepot{-2.8f, 0, 6.7f};
 inline constexpr Vector3 kAppleTree{-3.4f, 0, 8.4f};
 inline constexpr Vector3 kHouse{2.3f, 0, 7.5f};
+inline constexpr engine::Vector2 kPlotSize{4.7f, 3.2f};
 inline constexpr Vector3 kIntake{-3.8f, 0, -1.7f};
 inline constexpr Vector3 kPress{-0.8f, 0, -5.9f};
 inline constexpr Vector3 kTray{3.6f, 0, -5.9f};

@@ -44,7 +44,7 @@ void ArrangeLayers() {
 }
 
 void BuildCamera(Player& player) {
-    constexpr Vector3 kLooksAt{0, 0, 0.9f};
+    constexpr Vector3 kLooksAt{0, 0, 0.6f};
     constexpr float kDistance = 37.5f;
     SceneObject& object = SceneObject::Create("Camera");
     object.GetTransform().SetLocalEuler({48, 0, 0});

@@ -11,6 +11,10 @@ constexpr float kCoinInterval = 0.03f;
 
 }  // namespace
 
+void MoneyTaker::StartTakingMoney(Player& payer) {
+    player = payer;
+}
+
 void MoneyTaker::ChangeTarget(int amount, bool resetTaken) {
     if (resetTaken) {
         Taken = 0;

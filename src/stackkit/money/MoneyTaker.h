@@ -23,7 +23,7 @@ public:
     // After every change of the price or of what was paid.
     engine::Signal<> Updated;
 
-    void StartTakingMoney(Player& payer) { player = payer; }
+    void StartTakingMoney(Player& payer);
     void StopTakingMoney(Player& /*payer*/) { player = nullptr; }
 
     // Neither moves `Progress`, and the reset raises no `TakenChanged`.

@@ -73,7 +73,8 @@ void StackController::OnCreate() {
 }
 
 void StackController::OnTriggerEnter(Collider& other) {
-    if (const Ref<Stackable> item = other.GetComponent<Stackable>()) {
+    // A collector that heard of the same touch first may have claimed the item.
+    if (const Ref<Stackable> item = other.GetComponent<Stackable>(); item && other.IsEnabled()) {
         AddToStack(*item);
     }
 }
