@@ -63,7 +63,7 @@ void BuildFloors(SceneObject& floors) {
 }
 
 Mesh Patch(const Rect& area, float radius, float height, std::uint32_t color) {
-    return RoundedTile(area.Size(), radius, 0.01f).Move(MiddleOf(area, height)).Paint(Color::Hex(color));
+    return RoundedTile(area.Size(), radius, 0.0005f).Move(MiddleOf(area, height)).Paint(Color::Hex(color));
 }
 
 Mesh LawnMesh() {
@@ -135,9 +135,10 @@ Mesh PineMesh() {
 
 void PlantAppleTrees(SceneObject& plants) {
     Mesh tree = TreeMesh();
-    for (const Vector3 apple : {Vector3(-0.3f, 2.45f, -0.68f), Vector3(0.42f, 2.2f, -0.78f), Vector3(0.2f, 2.78f, -0.2f),
-                                Vector3(-0.8f, 1.75f, -0.72f), Vector3(0.85f, 1.7f, -0.64f),
-                                Vector3(-0.08f, 1.8f, -0.92f), Vector3(-0.6f, 2.6f, -0.1f)}) {
+    for (const Vector3 apple :
+         {Vector3(-0.3f, 2.45f, -0.68f), Vector3(0.42f, 2.2f, -0.78f), Vector3(0.2f, 2.78f, -0.2f),
+          Vector3(-0.8f, 1.75f, -0.72f), Vector3(0.85f, 1.7f, -0.64f), Vector3(-0.08f, 1.8f, -0.92f),
+          Vector3(-0.6f, 2.6f, -0.1f)}) {
         tree.Add(Blob(Vector3(0.14f), apple, 0xF5403C, 8));
     }
     const MeshPtr shared = tree.Share();
@@ -154,7 +155,8 @@ void PlantWoods(SceneObject& plants) {
     const std::array kinds{TreeMesh().Share(), PineMesh().Share()};
     const auto plant = [&](float x, float z) {
         const int kind = Random::Range(0, 3) / 2;
-        const Color leaves = Color::Hex(kind == 1 ? 0x21925E : kLeaves.at(Random::Range(0, static_cast<int>(kLeaves.size()))));
+        const Color leaves =
+            Color::Hex(kind == 1 ? 0x21925E : kLeaves.at(Random::Range(0, static_cast<int>(kLeaves.size()))));
         const Vector3 stray = Random::InsideUnitSphere() * Vector3(0.6f, 0, 0.7f);
         Stand(plants, "Tree", kinds.at(kind), Vector3(x, 0, z) + stray, {.color = leaves, .gloss = 0.1f})
             .GetTransform()
@@ -205,7 +207,8 @@ void PlantFlowers(SceneObject& plants) {
 
 void PlantBushes(SceneObject& plants) {
     Mesh bush = Blob({0.48f, 0.42f, 0.44f}, {0, 0.3f, 0}, 0x3DB25A);
-    bush.Add(Blob(Vector3(0.32f), {0.45f, 0.2f, -0.1f}, 0x4FC05E)).Add(Blob(Vector3(0.28f), {-0.44f, 0.18f, -0.1f}, 0x4FC05E));
+    bush.Add(Blob(Vector3(0.32f), {0.45f, 0.2f, -0.1f}, 0x4FC05E))
+        .Add(Blob(Vector3(0.28f), {-0.44f, 0.18f, -0.1f}, 0x4FC05E));
     bush.litByVertex = true;
     const MeshPtr shared = bush.Share();
     for (const Vector3 spot : {Vector3(-0.6f, 0, 6.5f), Vector3(-4.1f, 0, -6.8f), Vector3(-0.9f, 0, -12.2f),
@@ -219,10 +222,12 @@ void BuildPond(SceneObject& world) {
         return Drum(scale / 2, 0.01f, kUp * height, color, 36).Scale({kPondSize.x, 1, kPondSize.y});
     };
     Mesh pond = pool(1, 0, 0xEBD39A).Add(pool(0.9f, 0.01f, 0x7ADCF5)).Add(pool(0.72f, 0.02f, 0x55C4F0));
-    pond.Add(Drum(0.22f, 0.01f, {0.8f, 0.03f, 0.3f}, 0x3DB25A)).Add(Drum(0.16f, 0.01f, {0.95f, 0.03f, -0.15f}, 0x4FC05E));
+    pond.Add(Drum(0.22f, 0.01f, {0.8f, 0.03f, 0.3f}, 0x3DB25A))
+        .Add(Drum(0.16f, 0.01f, {0.95f, 0.03f, -0.15f}, 0x4FC05E));
     Inlay(world, "Pond", pond, kPond);
 
-    Mesh duck = Blob({0.18f, 0.15f, 0.26f}, kUp * 0.1f, 0xFFE14D).Add(Blob(Vector3(0.13f), {0, 0.32f, 0.15f}, 0xFFE14D));
+    Mesh duck =
+        Blob({0.18f, 0.15f, 0.26f}, kUp * 0.1f, 0xFFE14D).Add(Blob(Vector3(0.13f), {0, 0.32f, 0.15f}, 0xFFE14D));
     duck.Add(Blob({0.07f, 0.035f, 0.09f}, {0, 0.3f, 0.29f}, 0xFF8A2B, 8));
     for (const float x : {-0.08f, 0.08f}) {
         duck.Add(Blob(Vector3(0.025f), {x, 0.37f, 0.24f}, 0x2A2140, 6));

@@ -17,9 +17,14 @@ using YardPlan::kPadSize;
 
 namespace {
 
+// Any thicker, and the shaded sides show as specks along the edge.
+constexpr float kPaintThickness = 0.0005f;
+
 Mesh PadMesh(Color color) {
     const auto tile = [](float inset, float height, Color paint) {
-        return RoundedTile(Vector2(kPadSize - 2 * inset), 0.36f - inset, 0.02f).Move(kUp * height).Paint(paint);
+        return RoundedTile(Vector2(kPadSize - 2 * inset), 0.36f - inset, kPaintThickness)
+            .Move(kUp * height)
+            .Paint(paint);
     };
     return tile(0, 0, kWhite).Add(tile(0.07f, 0.005f, color)).Add(tile(0.14f, 0.01f, Lerp(color, kWhite, 0.78f)));
 }

@@ -82,7 +82,8 @@ ParticleSystem& AddConfetti(SceneObject& parent, Vector3 at) {
 }
 
 // The player pays by standing still on it. `target` is where the coins fly, and where the purchase is cheered.
-MoneyTaker& BuildPayStation(const YardContext& yard, Vector3 at, const PadLook& look, Upgrade& upgrade, Vector3 target) {
+MoneyTaker& BuildPayStation(const YardContext& yard, Vector3 at, const PadLook& look, Upgrade& upgrade,
+                            Vector3 target) {
     PlayerInteractionArea& zone = BuildPad(yard, at, look);
     SceneObject& pad = zone.GetObject();
     auto& taker = pad.AddComponent<MoneyTaker>();
@@ -97,6 +98,12 @@ MoneyTaker& BuildPayStation(const YardContext& yard, Vector3 at, const PadLook& 
     auto& seller = pad.AddComponent<UpgradeWithMoneyTaker>();
     seller.upgrade = upgrade;
     taker.TargetReached.Add({&seller, &UpgradeWithMoneyTaker::Upgrade});
+    // A saved part payment may cover a price that has been lowered since.
+    zone.PlayerEnteredArea.Add({taker, [&taker] {
+                                    if (taker.MoneyLeft() <= 0) {
+                                        taker.TargetReached();
+                                    }
+                                }});
     ParticleSystem& confetti = AddConfetti(yard.world, target);
     taker.MoneyPosition = confetti.GetTransform();
     taker.TargetReached.Add({&confetti, &ParticleSystem::Play});
@@ -123,11 +130,12 @@ SceneObject& BuildCarryPanel(const YardContext& yard) {
     constexpr Placement kAction = Place::Right(32, 0, 300, 148);
     const Kit::ButtonParts buy = Kit::Button(card, "CarryBuy", "", kAction, {.icon = Art::Coin()});
     Image& done = Kit::Picture(card, Art::Slab(Tone::Mist), kAction);
-    Kit::Label(done, "MAX", Place::Fill(0, 0, 0, Theme::kLip), {.size = Theme::kButtonText, .icon = Sprite::Icon("done")});
+    Kit::Label(done, "MAX", Place::Fill(0, 0, 0, Theme::kLip),
+               {.size = Theme::kButtonText, .icon = Sprite::Icon("done")});
     // The panel is hidden when loading ends, so its free offer never begins.
     buy.object.AddComponent<RewardedUpgradeManager>();
     auto& offer = buy.object.AddComponent<UpgradeButton>();
-    offer.upgrade = Shared<YardContent>().carry;
+    offer._upgrade = Shared<YardContent>().carry;
     offer.UpgradeCost = buy.label;
     offer.maxText = done.GetObject();
     buy.button.Clicked.Add({&offer, &UpgradeButton::Upgrade});
@@ -143,9 +151,9 @@ void BuildHouseStation(const YardContext& yard) {
     Inlay(plot, "Plot", RoundedTile(kPlotSize, 0.4f, 0.01f).Paint(Color::Hex(0xEBD39A)), {0, 0.01f, -0.1f});
     auto& house = plot.AddComponent<StaticObjectUpgrader>();
     house.ObjectLevels = HouseLevels();
-    On<GameLoadStarted>().AddListener({house, [&house, &upgrade] {
-                                           house.SpawnWithLevel(std::clamp(upgrade.GetCurrentLevel(), 1, upgrade.maxLevel));
-                                       }});
+    On<GameLoadStarted>().AddListener(
+        {house,
+         [&house, &upgrade] { house.SpawnWithLevel(std::clamp(upgrade.GetCurrentLevel(), 1, upgrade.maxLevel)); }});
 
     MoneyTaker& taker = BuildPayStation(yard, kBuildPad, {"BuildPad", "BUILD", "looks_4", Theme::kGreen}, upgrade,
                                         kHouse + Vector3(0, 0.9f, -1.3f));
@@ -158,8 +166,8 @@ void BuildSpeedStation(const YardContext& yard) {
     sign.Add(Drum(0.46f, 0.1f, Vector3(0), 0x7A3FD9, 24).Rotate({-70, 0, 0}).Move({0, 1.3f, 0}));
     sign.Add(BoltMesh().Scale(Vector3(0.75f)).Move({0, 1.32f, -0.06f}));
     Stand(yard.world, "SpeedSign", sign.Share(), post, {.emission = 0.4f});
-    BuildPayStation(yard, kSpeedPad, {"SpeedPad", "SPEED", "directions_run", Theme::kGreen}, Shared<YardContent>().speed,
-                    post + 1.3f * kUp);
+    BuildPayStation(yard, kSpeedPad, {"SpeedPad", "SPEED", "directions_run", Theme::kGreen},
+                    Shared<YardContent>().speed, post + 1.3f * kUp);
 }
 
 void BuildCarryStation(const YardContext& yard, UIManager& ui) {
