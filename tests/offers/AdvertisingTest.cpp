@@ -1,6 +1,9 @@
 #include "engine/core/Scenes.h"
 #include "offers/OffersTest.h"
 #include "offers/ads/AdManager.h"
+#include "offers/ads/BannerNoAdsButtonManager.h"
+#include "offers/bundles/BundlePopUpTimer.h"
+#include "scenes/offers/AdPacing.h"
 #include "template/audio/AudioManager.h"
 
 namespace {
@@ -70,6 +73,48 @@ TEST_F(AdvertisingTest, InterstitialsComeEveryThreeMinutesAndARewardedOnePostpon
     WatchAd();
     Game().Wait(170);
     EXPECT_EQ(Sent("AdManager:Inter:Requested"), 1);
+}
+
+TEST_F(AdvertisingTest, AnInterstitialWaitsForAPopUpAndTheNextPopUpWaitsForIt) {
+    Begin({{"inter_time", "5"}, {"bundle_offr1", "2,3"}, {"rw_order", "0,15"}});
+    Game().Wait(20);
+    Play("tap StarterPackClaim\ntap StarterPackClose");
+    Find<BundlePopUpTimer>().showBundle = false;
+    Game().Wait(AdPacing::kCalm - 1);
+    EXPECT_EQ(Sent("AdManager:Inter:Requested"), 0);
+
+    WaitFor("AdClose", 2);
+    Game().Wait(20);
+    EXPECT_EQ(Sent("AdManager:Inter:Requested"), 1);
+    EXPECT_EQ(Save().GetRewardedIndex(), 0);
+    Game().Tap("AdClose");
+    WaitFor("IncomeOfferClaim", 4);
+}
+
+TEST_F(AdvertisingTest, AFailedInterstitialIsTriedAgainAnIntervalLater) {
+    Begin({{"inter_time", "5"}});
+    Find<LocalMediation>().failShows = true;
+    Find<LocalMediation>().failLoads = true;
+    Game().Wait(11);
+    EXPECT_EQ(Sent("AdManager:Inter:Failed"), 1);
+    EXPECT_EQ(Sent("AdManager:Inter:NotReady"), 1);
+
+    Find<LocalMediation>().failShows = false;
+    Find<LocalMediation>().failLoads = false;
+    WaitFor("AdClose", 5);
+}
+
+TEST_F(AdvertisingTest, TheNoAdsButtonComesBackAfterACheckUnlessTheAdvertisementsAreGone) {
+    Begin();
+    auto& corner = Find<BannerNoAdsButtonManager>();
+    for (const bool noAds : {false, true}) {
+        Save().gameSave.noads = noAds;
+        corner.CheckNoAds();
+        Game().Wait(corner.delay - 0.5);
+        EXPECT_FALSE(Game().CanTap("NoAdsButton"));
+        Game().Wait(1);
+        EXPECT_NE(Game().CanTap("NoAdsButton"), noAds);
+    }
 }
 
 TEST_F(AdvertisingTest, NoAdsRemovesTheBannerAndInterstitialsForGoodButNotRewardedOnes) {

@@ -8,6 +8,7 @@
 #include "playfield/special/SpecialBallUIManager.h"
 #include "playfield/speed/SpeedManager.h"
 #include "scenes/offers/OfferContent.h"
+#include "template/GameManager.h"
 
 namespace {
 
@@ -98,6 +99,16 @@ TEST_F(BallOffersTest, APanelOpenedDuringAMergeComesBackAfterTheOffer) {
     EXPECT_TRUE(Find<RewardedTimer>().IsRunning());
 }
 
+TEST_F(BallOffersTest, NoBallIsOfferedWhilePopUpsAreSwitchedOff) {
+    Begin({{"constants1", "100,100,1"}});
+    Find<GameManager>().popUpShow = false;
+    Play("key Space\nwait 8");
+    EXPECT_EQ(Sent("SpecialOffers:0:Shown:OneMoreBall"), 1);
+    EXPECT_FALSE(Game().CanTap("OneMoreBallDecline"));
+    EXPECT_FALSE(Game().CanTap("ExtraBall"));
+    EXPECT_FALSE(OfferMutes());
+}
+
 class SpecialBallTest : public BallOffersTest {
 protected:
     // Returns the price.
@@ -173,6 +184,15 @@ TEST_F(SpecialBallTest, ARestartDoesNotCutTheRegenerationShortAndThenItIsOffered
     TapWhenReady("SpecialBallFree", 1);
     WatchAd();
     EXPECT_TRUE(SpecialBall());
+}
+
+TEST_F(SpecialBallTest, AClaimOnTheOfferButtonTakesAnAdvertisementEvenWithATicket) {
+    Begin();
+    Save().SetTicketCount(1);
+    ExtraBallButton().ClaimSpecialBall();
+    WatchAd();
+    EXPECT_TRUE(SpecialBall());
+    EXPECT_EQ(Save().GetTicketCount(), 1);
 }
 
 TEST_F(SpecialBallTest, WithoutACoupleOfItsOwnItBorrowsOneFromTheBoard) {

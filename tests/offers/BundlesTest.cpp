@@ -51,6 +51,12 @@ TEST_F(BundlesTest, WhatTheShopGaveIsNotGivenAgainAndTheOrderWaitsOnIt) {
     EXPECT_GE(Find<BundlePopUpTimer>().timer, 2);
 }
 
+TEST_F(BundlesTest, TheShopsCashDoesNotSkipTheFirstStage) {
+    Begin();
+    Play("tap ShopButton\nwait 0.5\ntap ShopSuperPack\ntap ShopExtremePack\ntap ShopStarterPack\nbot eager 150");
+    EXPECT_EQ(Save().GetUnlockedSceneIndex(), 0);
+}
+
 TEST_F(BundlesTest, ABallSetThatIsOwnedIsNotOffered) {
     Begin({{"bundle_offr1", "4,1"}});
     Save().AddNewBallVisual(1);

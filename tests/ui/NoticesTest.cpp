@@ -69,7 +69,7 @@ protected:
 TEST_F(RateUsTest, ThePlayerIsAskedOnceAfterEnoughPlayOverAllStarts) {
     Play("wait 6\nrestart\nwait 3.5");
     EXPECT_FALSE(IsAsked());
-    Play("wait 1.5\ntap RateUsRate");
+    Play("wait 2\ntap RateUsRate");
     EXPECT_THAT(Game().System().openedLinks, testing::ElementsAre(testing::StartsWith("market://details?id=")));
     EXPECT_FALSE(Find<UISorter>().AnElementOpened);
 
@@ -79,13 +79,20 @@ TEST_F(RateUsTest, ThePlayerIsAskedOnceAfterEnoughPlayOverAllStarts) {
     EXPECT_EQ(Sent("UI:RateUs:Rated"), 1);
 }
 
+TEST_F(RateUsTest, AFingerThatIsStillTappingCannotAnswer) {
+    Play("wait 10.3\nexpect HAVING FUN?");
+    EXPECT_FALSE(IsAsked());
+    EXPECT_FALSE(Game().CanTap("RateUsDecline"));
+    Play("wait 0.5\ntap RateUsDecline");
+}
+
 TEST_F(RateUsTest, ItWaitsForOtherPanelsAndForPopUpsToBeAllowed) {
     Find<GameManager>().popUpShow = false;
     Play("wait 12");
     Find<GameManager>().popUpShow = true;
     Play("tap SettingsButton\nwait 12\ntap SettingsClose\nwait 9");
     EXPECT_FALSE(IsAsked());
-    Play("wait 1.5\ntap RateUsDecline\ntap BallsButton\nwait 0.4\ntap BallsClose");
+    Play("wait 2\ntap RateUsDecline\ntap BallsButton\nwait 0.4\ntap BallsClose");
     EXPECT_EQ(Sent("UI:RateUs:Closed"), 1);
     EXPECT_TRUE(Game().System().openedLinks.empty());
 }

@@ -46,11 +46,11 @@ void AutoClickController::StepTapping() {
 }
 
 void AutoClickController::StepBadge() {
-    if (badgeTimer < rewardedTime) {
-        badgeTimer += Time::Delta();
+    if (_timer < rewardedTime) {
+        _timer += Time::Delta();
         return;
     }
-    badgeTimer = 0;
+    _timer = 0;
     rewardedMultiplier = 1;
     multiply = false;
     EnableInfoImage(false);

@@ -32,5 +32,5 @@ private:
     void StepTapping();
     void StepBadge();
 
-    float badgeTimer = 0;
+    float _timer = 0;
 };

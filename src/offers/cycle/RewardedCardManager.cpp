@@ -65,10 +65,13 @@ void RewardedCardManager::OnEnable() {
     InvokeAction(*this, {this, &RewardedCardManager::ActivateClaimButton}, kClaimDelay);
 }
 
+void RewardedCardManager::OnStart() {
+    _rect = rewardedCard->GetTransform();
+}
+
 void RewardedCardManager::OnUpdate() {
-    Transform& card = rewardedCard->GetTransform();
-    if (const Vector3 position = card.LocalPosition(); position.z != 0) {
-        card.SetLocalPosition({position.x, position.y, 0});
+    if (const Vector3 position = _rect->LocalPosition(); position.z != 0) {
+        _rect->SetLocalPosition({position.x, position.y, 0});
     }
 }
 
@@ -169,9 +172,8 @@ void RewardedCardManager::FlyToButton() {
         rewardedCard->ResetPosition();
         DisableCard();
     };
-    Transform& card = rewardedCard->GetTransform();
-    Tweens::Move(card, minimizePosition->Position(), minimizeTime).OnComplete({this, land});
-    Tweens::Scale(card, Vector3(kMinimizedScale), minimizeTime).OnComplete({rewardedCard, &RewardedCard::ResetScale});
+    Tweens::Move(*_rect, minimizePosition->Position(), minimizeTime).OnComplete({this, land});
+    Tweens::Scale(*_rect, Vector3(kMinimizedScale), minimizeTime).OnComplete({rewardedCard, &RewardedCard::ResetScale});
 }
 
 void RewardedCardManager::ActivateClaimButton() {

@@ -45,6 +45,7 @@ public:
     void EnableNoThanksButton(float delay, bool enable);
 
     void OnEnable() override;
+    void OnStart() override;
     void OnUpdate() override;
 
 protected:
@@ -58,5 +59,6 @@ private:
     void Grant() const;
     void FlyToButton();
 
+    engine::Ref<engine::Transform> _rect;
     bool flying = false;
 };

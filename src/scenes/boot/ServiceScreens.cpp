@@ -10,9 +10,11 @@ using namespace engine;
 namespace {
 
 constexpr int kOverTheGame = 100;
+// So that a stage can stand its no-ads button on the banner, and dim both behind a panel.
+constexpr int kUnderTheGame = -10;
 
-SceneObject& KeptScreen(std::string name) {
-    SceneObject& screen = Kit::Screen(std::move(name), kOverTheGame);
+SceneObject& KeptScreen(std::string name, int sortOrder) {
+    SceneObject& screen = Kit::Screen(std::move(name), sortOrder);
     screen.KeepAcrossScenes();
     return screen;
 }
@@ -20,10 +22,9 @@ SceneObject& KeptScreen(std::string name) {
 Image& BuildBanner(SceneObject& screen) {
     Image& strip = Kit::Picture(screen, {}, StageLayout::kBanner);
     strip.GetObject().name = "Banner";
-    strip.blocksPointer = true;
-    Image& mark = Kit::Well(strip, "Mark", Place::Left(40, 0, 108, 72), Theme::kGold);
+    Image& mark = Kit::Well(strip, "Mark", Place::Left(StageLayout::kSide, 0, 108, 72), Theme::kGold);
     Kit::Label(mark, "AD", Place::Fill(8), {.size = Theme::kSmallText});
-    Kit::Label(strip, "Banner placeholder", Place::Fill(170, 20, 170, 20), {.color = Theme::kSoftInk});
+    Kit::Label(strip, "Banner placeholder", Place::Fill(210, 20, 210, 20), {.color = Theme::kSoftInk});
     strip.GetObject().SetActive(false);
     return strip;
 }
@@ -74,7 +75,6 @@ void BuildConsentLayer(LocalConsent& consent) {
 }
 
 void BuildAdPlaceholders(LocalMediation& mediation) {
-    SceneObject& screen = KeptScreen("Advertisements");
-    mediation.banner = BuildBanner(screen);
-    BuildFullScreen(screen, mediation);
+    mediation.banner = BuildBanner(KeptScreen("BannerScreen", kUnderTheGame));
+    BuildFullScreen(KeptScreen("Advertisements", kOverTheGame), mediation);
 }

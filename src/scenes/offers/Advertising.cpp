@@ -2,6 +2,7 @@
 #include "offers/ads/BannerNoAdsButtonManager.h"
 #include "offers/bundles/Bundle.h"
 #include "scenes/common/PanelSorting.h"
+#include "scenes/offers/AdPacing.h"
 #include "scenes/offers/BundleKit.h"
 #include "scenes/offers/OfferArt.h"
 #include "scenes/offers/OfferKit.h"
@@ -40,16 +41,19 @@ void AddNoAdsPopUp(const StageContext& stage, SceneObject& manager, Button& open
 void BuildAdvertising(const StageContext& stage) {
     SceneObject& manager = stage.managers.AddChild("AdManager");
     auto& ads = manager.AddComponent<AdManager>();
-    // A bonus run is short and against the clock, so nothing interrupts it.
-    ads.AutoInter = !stage.IsBonus();
     ads.ResetInterTimeWithRewarded = true;
     ads.WaitForInter = Shared<RemoteAssets>().interstitialSeconds;
+    // A bonus run is short and against the clock, so no interstitial interrupts it.
+    if (!stage.IsBonus()) {
+        auto& pacing = manager.AddComponent<AdPacing>();
+        pacing.ads = ads;
+        pacing.turn = manager.AddComponent<SortingElement>();
+    }
 
-    Image& corner = Kit::Picture(stage.hud, {}, StageLayout::kNoAds);
-    corner.blocksPointer = true;
-    const auto open = Kit::Button(corner, "NoAdsButton", "", Place::Fill(10, 8, 10, 6), {.tone = Tone::Mist});
+    SceneObject& corner = Kit::Group(stage.hud, "BannerCorner", StageLayout::kNoAds);
+    const auto open = Kit::Button(corner, "NoAdsButton", "", Place::Fill(), {.tone = Tone::Mist});
     Kit::Picture(open.object, OfferArt::NoAds(), Place::Top(0, 6, 74, 74));
     Kit::Label(open.object, "NO ADS", Place::BottomBand(Theme::kLip, 38, 8), {.size = 30});
-    manager.AddComponent<BannerNoAdsButtonManager>().panel = corner.GetObject();
+    manager.AddComponent<BannerNoAdsButtonManager>().panel = corner;
     AddNoAdsPopUp(stage, manager, open.button);
 }

@@ -1,4 +1,5 @@
-// Every place on a stage's screen. No two overlap on any canvas of at least 1080 by 1920 units.
+// Every place on a stage's screen. No two overlap on any canvas of at least 1080 by 1920 units, except that the no-ads
+// button stands on the banner.
 #pragma once
 
 #include <array>
@@ -55,9 +56,7 @@ inline constexpr std::array kOfferSlots{Place::BottomLeft(kInnerOffer, kOfferRow
 
 inline constexpr float kBannerHeight = 140;
 inline constexpr Placement kCards = Place::Bottom(0, kBannerHeight + 18, 1016, 262);
-inline constexpr float kNoAdsWidth = 176;
-inline constexpr Placement kBanner{
-    {0, 0}, {1, 0}, {-kNoAdsWidth / 2, kBannerHeight / 2}, {-kNoAdsWidth, kBannerHeight}};
-inline constexpr Placement kNoAds = Place::BottomRight(0, 0, kNoAdsWidth, kBannerHeight);
+inline constexpr Placement kBanner = Place::BottomBand(0, kBannerHeight);
+inline constexpr Placement kNoAds = Place::BottomRight(kSide, (kBannerHeight - kButton) / 2, 156, kButton);
 
 }  // namespace StageLayout

@@ -9,24 +9,24 @@
 using namespace engine;
 
 template <class T>
-bool ClonedCanvasElement::Complete(Pair<T>& pair) {
-    if (pair.original && !pair.clone) {
+bool ClonedCanvasElement::Complete(const Ref<T>& original, Ref<T>& clone) {
+    if (original && !clone) {
         const Ref<T> present = GetComponent<T>();
-        pair.clone = present ? *present : GetObject().AddComponent<T>();
+        clone = present ? *present : GetObject().AddComponent<T>();
     }
-    return static_cast<bool>(pair.original);
+    return static_cast<bool>(original);
 }
 
 void ClonedCanvasElement::ReadComponents() {
     if (!OriginalElement) {
         return;
     }
-    rect.original = OriginalElement->GetComponent<RectTransform>();
-    mask.original = OriginalElement->GetComponent<Mask>();
-    image.original = OriginalElement->GetComponent<Image>();
-    text.original = OriginalElement->GetComponent<Text>();
-    slider.original = OriginalElement->GetComponent<Slider>();
-    button.original = OriginalElement->GetComponent<Button>();
+    OriginalRTransform = OriginalElement->GetComponent<RectTransform>();
+    OriginalMask = OriginalElement->GetComponent<Mask>();
+    OriginalImage = OriginalElement->GetComponent<Image>();
+    OriginalText = OriginalElement->GetComponent<Text>();
+    OriginalSlider = OriginalElement->GetComponent<Slider>();
+    OriginalButton = OriginalElement->GetComponent<Button>();
 }
 
 void ClonedCanvasElement::CopyComponents() {
@@ -43,27 +43,27 @@ void ClonedCanvasElement::CopyComponents() {
 }
 
 void ClonedCanvasElement::CopyRectTransform() {
-    if (!Complete(rect)) {
+    if (!Complete(OriginalRTransform, CloneRTransform)) {
         return;
     }
-    if (const Placement placement = rect.original->GetPlacement(); placement != rect.clone->GetPlacement()) {
-        rect.clone->SetPlacement(placement);
+    if (const Placement placement = OriginalRTransform->GetPlacement(); placement != CloneRTransform->GetPlacement()) {
+        CloneRTransform->SetPlacement(placement);
     }
-    const Transform& pose = rect.original->GetTransform();
+    const Transform& pose = OriginalRTransform->GetTransform();
     GetTransform().SetLocalRotation(pose.LocalRotation());
     GetTransform().SetLocalScale(pose.LocalScale());
 }
 
 void ClonedCanvasElement::CopyMask() {
-    Complete(mask);
+    Complete(OriginalMask, CloneMask);
 }
 
 void ClonedCanvasElement::CopyImage() {
-    if (!Complete(image)) {
+    if (!Complete(OriginalImage, CloneImage)) {
         return;
     }
-    const Image& from = *image.original;
-    Image& to = *image.clone;
+    const Image& from = *OriginalImage;
+    Image& to = *CloneImage;
     to.sprite = from.sprite;
     to.disabledSprite = from.disabledSprite;
     to.color = from.color;
@@ -73,11 +73,11 @@ void ClonedCanvasElement::CopyImage() {
 }
 
 void ClonedCanvasElement::CopyText() {
-    if (!Complete(text)) {
+    if (!Complete(OriginalText, CloneText)) {
         return;
     }
-    const Text& from = *text.original;
-    Text& to = *text.clone;
+    const Text& from = *OriginalText;
+    Text& to = *CloneText;
     to.SetText(from.GetText());
     to.style = from.style;
     to.color = from.color;
@@ -90,15 +90,15 @@ void ClonedCanvasElement::CopyText() {
 }
 
 void ClonedCanvasElement::CopySlider() {
-    if (Complete(slider)) {
-        slider.clone->interactable = slider.original->interactable;
-        slider.clone->SetValue(slider.original->Value());
+    if (Complete(OriginalSlider, CloneSlider)) {
+        CloneSlider->interactable = OriginalSlider->interactable;
+        CloneSlider->SetValue(OriginalSlider->Value());
     }
 }
 
 void ClonedCanvasElement::CopyButton() {
-    if (Complete(button)) {
-        button.clone->interactable = button.original->interactable;
-        button.clone->disabledTint = button.original->disabledTint;
+    if (Complete(OriginalButton, CloneButton)) {
+        CloneButton->interactable = OriginalButton->interactable;
+        CloneButton->disabledTint = OriginalButton->disabledTint;
     }
 }

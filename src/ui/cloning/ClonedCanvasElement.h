@@ -40,20 +40,20 @@ public:
     void OnUpdate() override { CopyComponents(); }
 
 private:
-    template <class T>
-    struct Pair {
-        engine::Ref<T> original;
-        engine::Ref<T> clone;
-    };
-
     // Whether there is an original; if so, there is now a clone as well.
     template <class T>
-    bool Complete(Pair<T>& pair);
+    bool Complete(const engine::Ref<T>& original, engine::Ref<T>& clone);
 
-    Pair<engine::RectTransform> rect;
-    Pair<engine::Mask> mask;
-    Pair<engine::Image> image;
-    Pair<engine::Text> text;
-    Pair<engine::Slider> slider;
-    Pair<engine::Button> button;
+    engine::Ref<engine::RectTransform> OriginalRTransform;
+    engine::Ref<engine::RectTransform> CloneRTransform;
+    engine::Ref<engine::Mask> OriginalMask;
+    engine::Ref<engine::Mask> CloneMask;
+    engine::Ref<engine::Image> OriginalImage;
+    engine::Ref<engine::Image> CloneImage;
+    engine::Ref<engine::Text> OriginalText;
+    engine::Ref<engine::Text> CloneText;
+    engine::Ref<engine::Slider> OriginalSlider;
+    engine::Ref<engine::Slider> CloneSlider;
+    engine::Ref<engine::Button> OriginalButton;
+    engine::Ref<engine::Button> CloneButton;
 };

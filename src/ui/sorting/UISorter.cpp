@@ -6,7 +6,7 @@ using namespace engine;
 
 void UISorter::OnCreate() {
     Singleton::OnCreate();
-    elements = FindAll<SortingElement>();
+    _elements = FindAll<SortingElement>();
 }
 
 void UISorter::SetElementOpen(bool open, const SortingElement* elementToDiscard) {
@@ -16,7 +16,7 @@ void UISorter::SetElementOpen(bool open, const SortingElement* elementToDiscard)
 }
 
 void UISorter::DisableElements(const SortingElement* elementToDiscard, bool enable) {
-    for (const Ref<SortingElement>& sorted : elements) {
+    for (const Ref<SortingElement>& sorted : _elements) {
         if (sorted && sorted.Get() != elementToDiscard && sorted->element) {
             sorted->element->SetActive(enable);
         }

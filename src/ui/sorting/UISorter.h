@@ -22,5 +22,5 @@ public:
     void OnCreate() override;
 
 private:
-    std::vector<engine::Ref<SortingElement>> elements;
+    std::vector<engine::Ref<SortingElement>> _elements;
 };
