@@ -5,8 +5,10 @@
 #include "economy/income/MoneyCounter.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/WorldText.h"
+#include "engine/core/SceneObject.h"
 #include "playfield/speed/SpeedManager.h"
 #include "playfield/springs/SpringStageController.h"
+#include "template/events/Events.h"
 
 using namespace engine;
 
@@ -17,6 +19,7 @@ TEST_F(Income, SmallFiguresAreShownInHalvesAndLargeOnesWhole) {
                                                    {2.26f, "2"},    {12.5f, "12.5"},     {99.96f, "100"},
                                                    {123.9f, "123"}, {5e9f, "5000000000"}};
     auto& controller = Find<IncomeInfoTextController>();
+    controller.roundNumber = 5;
     for (const auto& [income, figure] : cases) {
         controller.ChangeText(income);
         EXPECT_EQ(controller.incomeInfoText->GetText(), "<color=green>$" + figure + "</color>/sec");
@@ -72,7 +75,37 @@ TEST_F(Income, AStageThatWasLeftGoesOnPayingWhatItEarnedAtTopSpeed) {
     Find<IncomeController>().ChangeIncomeConstant(0);
     Save().SetMoney(0);
     Game().Wait(20);
-    EXPECT_THAT(Money() / (20 * 2 * atRest), testing::AllOf(testing::Gt(0.8f), testing::Le(1)));
+    EXPECT_NEAR(Money() / (20 * 2 * atRest), 1, 0.015);
+}
+
+namespace {
+
+// Adds up what is paid, and what the income text promises meanwhile.
+class IncomeMeter : public Component {
+public:
+    double earned = 0;
+    double shown = 0;
+
+    void OnEnable() override {
+        Listen(On<MoneyEarned>(), [this](float amount) { earned += amount; });
+    }
+
+    void OnUpdate() override {
+        const std::string line(FindFirst<IncomeInfoTextController>()->incomeInfoText->GetText());
+        shown += Time::Delta() * std::stod(line.substr(line.find('$') + 1));
+    }
+};
+
+}  // namespace
+
+TEST_F(Income, EachOfTheFirstMinutesEarnsWhatIsShownWhetherThePlayerWatchesOrTapsBuysAndMerges) {
+    Game();
+    auto& meter = SceneObject::Create("Meter").AddComponent<IncomeMeter>();
+    for (const std::string bot : {"idle", "eager", "eager", "eager", "eager"}) {
+        meter.earned = meter.shown = 0;
+        Play("bot " + bot + " 60");
+        EXPECT_NEAR(meter.earned / meter.shown, 1, 0.05) << bot;
+    }
 }
 
 class IncomeOnEveryBoard : public StageTest, public testing::WithParamInterface<std::tuple<int, int>> {};

@@ -11,11 +11,14 @@ class Patterns : public BoardTest {
 protected:
     // Tiers at 3 and 6 balls, and five balls on the board.
     PatternChanger& WithTwoTiers() {
-        LoadBalls({0, 0, 0, 1, 2});
+        LoadBalls({0, 0, 0, 1});
         auto& changer = Find<PatternChanger>();
+        changer.useAllType = false;
+        changer.allPatternLevelInfo = {};
+        changer.changePatternTime = 15;
         changer.patternData.patterns = {{Pattern1, 2, "Two"}, {Pattern2, 3, "Three"}, {Pattern3, 5, "Five"}};
         changer.levelInfos = {{3, {Pattern1, Pattern2}}, {6, {Pattern2, Pattern3}}};
-        changer.ControlCount(5);
+        Board().NewSprings();
         return changer;
     }
 };
@@ -82,6 +85,21 @@ TEST_F(Patterns, AnEmptyCycleDoesNoHarm) {
         changer.ControlCount(5);
         Play("key P\nkey O\nwait 16");
         EXPECT_EQ(changer.currentConstant, 1);
+    }
+}
+
+TEST_F(Patterns, APlayerWhoKeepsBuyingBallsStillSeesFivePatternsInAMinute) {
+    for (const auto& [scene, secondsABall] : {std::pair{"Stage1", 3}, {"Stage3", 13}}) {
+        Game();
+        Scenes::Load(scene);
+        Game().Step(2);
+        std::set<PatternType> seen;
+        for (int second = 0; second < 65; second += secondsABall) {
+            Board().NewSprings();
+            Game().Wait(secondsABall);
+            seen.insert(Find<PatternChanger>().currentPatternType);
+        }
+        EXPECT_GE(seen.size(), 5U) << scene;
     }
 }
 

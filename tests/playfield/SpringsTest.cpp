@@ -1,16 +1,19 @@
 #include <set>
 
 #include "economy/income/EarnedMoneyAmountCalculator.h"
+#include "economy/income/IncomeController.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "playfield/BoardTest.h"
 #include "playfield/balls/BallMovementController.h"
 #include "playfield/balls/BallMovementStarter.h"
 #include "playfield/merge/BallMergeController.h"
 #include "playfield/patterns/PatternChanger.h"
+#include "playfield/special/SpecialBallManager.h"
 #include "playfield/speed/SpeedManager.h"
 #include "playfield/springs/Spring.h"
 #include "playfield/springs/SpringController.h"
 #include "playfield/springs/SpringManager.h"
+#include "playfield/springs/SpringRotator.h"
 #include "playfield/springs/SpringStageLocator.h"
 #include "scenes/playfield/FigureThread.h"
 #include "support/Near.h"
@@ -98,6 +101,22 @@ TEST_F(Springs, EachTurnIsPaidOnceByTheSpringThatIsSquashed) {
     EXPECT_EQ(Money(), 16.0f * static_cast<float>(turns));
 }
 
+TEST_F(Springs, BallsThatAMergeReseatsMissNoBounce) {
+    LoadBalls(std::vector(30, 0));
+    auto& patterns = Find<PatternChanger>();
+    patterns.allPatternLevelInfo.patternTypes.clear();
+    patterns.changePattern = false;
+    patterns.currentConstant = 5;
+    Game().Wait(8);
+    Find<BallMergeController>().Merge(false);
+    Game().Step();
+    Object ear;
+    int turns = 0;
+    On<ABallBounced>().AddListener({ear, [&turns] { ++turns; }});
+    Game().Wait(1 / Find<SpeedManager>().Speed());
+    EXPECT_NEAR(turns, 2 * Balls().BallCount(), 1);
+}
+
 TEST_F(Springs, ABallWithItsOwnCoupleStaysOutOfTheChainAndKeepsItsOwnTime) {
     LoadBalls({0, 0, 0});
     const auto loose = Board().currentSpringCouples.back();
@@ -109,6 +128,64 @@ TEST_F(Springs, ABallWithItsOwnCoupleStaysOutOfTheChainAndKeepsItsOwnTime) {
     EXPECT_NEAR(special.percent, 1.5f * (Find<BallMovementStarter>().percent - start), 0.002);
     EXPECT_THAT(*Save().GetBallDatalist(0), ElementsAre(0, 0, 0));
     EXPECT_EQ(Balls().BallCount(), 3);
+}
+
+TEST_F(Springs, TheSpecialBallIsPaidOnTheWidestBoardAtTheHighestSpeedInSlowFrames) {
+    settings.fps = 30;
+    LoadBalls(std::vector(40, 0));
+    Find<IncomeController>().ChangeIncomeConstant(0);
+    auto& speed = Find<SpeedManager>();
+    speed.SetMinSpeed(1.5f);
+    speed.decreaseSpeed = 0;
+    speed.IncreaseSpeed(10);
+    speed.StartSpeedRewarded(100);
+    // With no income it has no price, and pays the least that it can: 1 for a bounce.
+    Find<SpecialBallManager>().SpecialBall();
+    Game().Wait(1);
+    Save().SetMoney(0);
+    Game().Wait(10);
+    EXPECT_GE(Money(), 10 * 2 * 0.95f * speed.Speed());
+}
+
+TEST_F(Springs, AReplacedBallLeavesTheChainAndItsSuccessorTakesItsCouple) {
+    LoadBalls({0, 0, 0});
+    Board().SetBallToSprings(PoolType::Ball3, {}, true);
+    EXPECT_THAT(Levels(), ElementsAre(0, 0, 2));
+    EXPECT_THAT(*Save().GetBallDatalist(0), testing::UnorderedElementsAre(0, 0, 2));
+    ExpectSeatedWithoutGaps();
+}
+
+TEST_F(Springs, ARotatorTurnsItsBoardOnlyWhileEnoughBallsAreOnIt) {
+    LoadBalls({0, 0, 0, 0});
+    SceneObject& board = SpringStageController::SpringParent()->GetObject();
+    {
+        const BuildScope wiring;
+        auto& rotator = board.AddComponent<SpringRotator>();
+        rotator.ballsManager = Balls();
+        rotator.rotateDirection = kUp;
+        board.AddComponent<SpringRotation>().XRotation = 20;
+        board.AddComponent<CircleSpringStageManager>();
+    }
+    Game().Wait(1);
+    Board().NewSprings();
+    Game().Wait(3);
+    Find<BallMergeController>().Merge(false);
+    Game().Wait(1);
+    Find<SpringRotation>().Rotate();
+    EXPECT_TRUE(Near(board.GetTransform().Euler(), Vector3(20, 30, 0), 0.2f));
+}
+
+TEST_F(Springs, ABallThatSlidesKeepsItsHeightAndItsPaceAndCanBeSentOn) {
+    LoadBalls({0});
+    BallMovementController& movement = *Balls().LastBall()->BallMovementController();
+    movement.StopMove();
+    movement.GetTransform().SetPosition({0, 1, 0});
+    movement.TweenTo({4, 9, 0}, 1, 2);
+    Game().Wait(1);
+    EXPECT_TRUE(Near(movement.GetTransform().Position(), Vector3(2, 1, 0), 0.05f));
+    movement.TweenTo({2, 9, 2}, 1, 2);
+    Game().Wait(1.1);
+    EXPECT_TRUE(Near(movement.GetTransform().Position(), Vector3(2, 1, 2)));
 }
 
 TEST_F(Springs, ALayoutArrangedByHandReadsBackAsItWas) {

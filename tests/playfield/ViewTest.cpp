@@ -1,16 +1,23 @@
+#include "economy/income/EarnMoneyTriggerController.h"
 #include "economy/income/MoneyCounter.h"
 #include "engine/canvas/WorldText.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/TrailRenderer.h"
 #include "playfield/BoardTest.h"
 #include "playfield/EasingFunctions.h"
 #include "playfield/balls/BallRolling.h"
+#include "playfield/balls/BallTrailManager.h"
+#include "playfield/balls/BallsTrailManager.h"
+#include "playfield/springs/Spring.h"
+#include "playfield/springs/SpringController.h"
 #include "playfield/view/CameraRotateManager.h"
 #include "playfield/view/GroundMaterialManager.h"
 #include "scenes/playfield/Arena.h"
 #include "scenes/playfield/PlayfieldContent.h"
 #include "scenes/stage/StageLayout.h"
 #include "support/Near.h"
+#include "template/events/Events.h"
 
 using namespace engine;
 
@@ -94,6 +101,37 @@ TEST_F(StageView, ABallAtRestKeepsItsTurnAndItsFace) {
     Game().Step(3);
     EXPECT_TRUE(Near(ball.GetTransform().Rotation(), turn));
     EXPECT_TRUE(Near(face.Forward(), heading));
+}
+
+TEST_F(StageView, TrailsAreSwitchedOffAndOnTogether) {
+    LoadBalls({0, 1, 2});
+    auto& trails = Balls().GetObject().AddComponent<BallsTrailManager>();
+    trails.ballsManager = Balls();
+    const auto trailCount = [this] {
+        Game().Wait(0.3);
+        return FindAll<TrailRenderer>().size();
+    };
+    trails.DisableTrailActivity();
+    // A purchase restarts every trail, which must not bring a hidden one back.
+    Raise<BuyBallUpgraded>();
+    EXPECT_EQ(trailCount(), 1U);
+    trails.EnableTrailActivity();
+    EXPECT_EQ(trailCount(), 4U);
+}
+
+TEST_F(StageView, TheSparePartsOfBallsAndSpringsFindWhatTheyWorkOn) {
+    LoadBalls({0});
+    Ball& ball = *Balls().LastBall();
+    const auto renderer = ball.GetObject().GetComponentInChildren<MeshRenderer>();
+    auto& fader = renderer->GetObject().AddComponent<AlphaBySpeed>();
+    fader.targetRenderer = renderer;
+    const auto [near, far] = Board().LastSprings().oppositeSprings;
+    near->GetObject().AddComponent<SpringTargetController>().SetOppositeManager(far);
+    const auto& trigger = near->GetObject().AddComponent<EarnMoneyTriggerController>();
+    Find<IncomeController>().MultiplyIncome(3, 10);
+    Game().Step();
+    EXPECT_TRUE(fader.directionCalculator == ball.GetComponent<DirectionCalculator>());
+    EXPECT_EQ(trigger.MoneyAmount(), SpringController::MoneyAmount());
 }
 
 TEST(EasingCurves, EachFamilyHasItsOwnShape) {

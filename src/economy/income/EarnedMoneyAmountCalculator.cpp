@@ -94,11 +94,11 @@ void EarnedMoneyAmountCalculator::ShowIncome() {
     }
 }
 
+// No time is dropped at a payment, or the other stages would pay less than the income text says.
 void EarnedMoneyAmountCalculator::CountTowardPassivePayment() {
-    if (_timer < kPassivePaymentGap) {
-        _timer += Time::Delta();
-        return;
+    if (_timer >= kPassivePaymentGap) {
+        EarnOtherLevelsMoney();
+        _timer -= kPassivePaymentGap;
     }
-    EarnOtherLevelsMoney();
-    _timer = 0;
+    _timer += Time::Delta();
 }

@@ -12,7 +12,7 @@ void LoadLevelButtonManager::NextLevelAchieved() {
 }
 
 void LoadLevelButtonManager::OnCreate() {
-    button = GetComponent<Button>();
+    _button = GetComponent<Button>();
     for (const Ref<Image>& image : allImages) {
         _imagesAlphas.push_back(image->color.a);
     }
@@ -25,7 +25,7 @@ void LoadLevelButtonManager::OnEnable() {
 void LoadLevelButtonManager::SetLook(bool usable) {
     constexpr float kDimmed = 0.7f;
     active = usable;
-    button->interactable = usable;
+    _button->interactable = usable;
     for (std::size_t i = 0; i < allImages.size(); ++i) {
         allImages[i]->color.a = _imagesAlphas[i] * (usable ? 1 : kDimmed);
     }

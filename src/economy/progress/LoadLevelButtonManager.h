@@ -31,6 +31,6 @@ private:
     void SetLook(bool usable);
     void ShowLock(bool locked) const;
 
-    engine::Ref<engine::Button> button;
+    engine::Ref<engine::Button> _button;
     std::vector<float> _imagesAlphas;
 };

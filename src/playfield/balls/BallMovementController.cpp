@@ -1,5 +1,9 @@
 #include "playfield/balls/BallMovementController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "playfield/EasingFunctions.h"
@@ -11,6 +15,17 @@
 #include "template/events/Events.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr float kAtFirstSpring = 0.01f;
+constexpr float kAtSecondSpring = 0.99f;
+
+// Just under the share of a cycle in which a turn is seen. The special ball, boosted, could leap that in a slow frame,
+// and would then run without ever being paid.
+constexpr float kLongestOwnStep = 0.06f;
+
+}  // namespace
 
 float BallMovementController::Speed() const {
     return SpeedManager::Instance()->Speed() * speedManipulateConstant;
@@ -29,6 +44,7 @@ void BallMovementController::SetDirection(bool direction) {
 }
 
 void BallMovementController::SetTargetSprings(const OppositeSprings& couple) {
+    newOnCouple = newOnCouple || couple != GetTargetSprings();
     firstSpring = couple.oppositeSprings[0];
     secondSpring = couple.oppositeSprings[1];
 }
@@ -68,9 +84,12 @@ void BallMovementController::OnUpdate() {
     }
     AdvancePhase();
     easePercent = GetEasePercent(CalculateEasingPercentage(percent));
-    if (easePercent > 0.99f) {
+    if (std::exchange(newOnCouple, false)) {
+        TakeUpDirection();
+    }
+    if (easePercent > kAtSecondSpring) {
         SetDirection(true);
-    } else if (easePercent < 0.01f) {
+    } else if (easePercent < kAtFirstSpring) {
         SetDirection(false);
     }
     GetTransform().SetPosition(PointOnPath());
@@ -95,13 +114,19 @@ float BallMovementController::CalculateEasingPercentage(float phase) const {
 // A lag of more than a whole cycle leaves the phase below 0, which does no harm: the ease repeats itself.
 void BallMovementController::AdvancePhase() {
     if (!targetPercent) {
-        percent += Time::Delta() * Speed();
+        percent += std::min(Time::Delta() * Speed(), kLongestOwnStep);
         return;
     }
     percent = targetPercent->percent - Offset();
     if (percent < 0) {
         percent += 1;
     }
+}
+
+// On another couple the ball has another phase. If it kept its old direction, its first bounce there might go unpaid.
+void BallMovementController::TakeUpDirection() {
+    const bool onTheWayBack = percent - std::floor(percent) >= 0.5f;
+    _direction = easePercent > kAtSecondSpring || (onTheWayBack && easePercent >= kAtFirstSpring);
 }
 
 Vector3 BallMovementController::PointOnPath() const {

@@ -60,10 +60,12 @@ protected:
 
 private:
     void AdvancePhase();
+    void TakeUpDirection();
     engine::Vector3 PointOnPath() const;
 
     engine::Tween _activeTween;
     bool _direction = false;
+    bool newOnCouple = false;
 };
 
 // The special ball never follows the board's clock.

@@ -1,5 +1,5 @@
 // Sells merges, for money or through the free offer. Nothing is charged, spent or counted for a merge that cannot
-// happen. It lives on the button's object, which stays active; `parent` is the part that is shown and hidden.
+// happen. Its own object stays active; `parent` is the part that is shown and hidden.
 #pragma once
 
 #include <string>

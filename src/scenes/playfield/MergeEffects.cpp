@@ -75,8 +75,8 @@ void BuildMergeEffects(SceneObject& parent, BallMergeController& merge, Vector3 
     animation.rotateCenter = place.AddChild("Center").GetTransform();
     animation.mergeParticleController = BuildBurst(place);
     animation.distanceFromCenter = 4.2f;
-    animation.moveCenterTime = 0.5f;
-    animation.rotateTime = 1.3f;
+    animation.moveCenterTime = 0.4f;
+    animation.rotateTime = 1.1f;
     animation.rotateMultiplier = 2.5f;
     animation.rotateEase = Ease::InSine;
     AddWhirl(animation.rotateCenter->GetObject(), merge);

@@ -86,15 +86,35 @@ void AddBoard(SceneObject& managers, const PlayfieldOptions& options, Playfield&
     field.specialCouple = AddSpecialCouple(SceneObject::Create("SpecialCouple"));
 }
 
-// A glide to a higher constant holds the balls back and one to a lower hurries them on. Cycles of two or four patterns
-// come full circle within a minute, so that this evens out and the income shown stays true.
-void AddPatterns(SceneObject& managers, int stageIndex, Playfield& field) {
+// The changer starts its tier's cycle over whenever a ball comes or goes, so a busy player would only ever see one
+// pattern of each. With a tier of its own, every ball count takes the cycle up at another place.
+std::vector<PatternLevelInfo> TierForEveryCount(const std::vector<PatternLevelInfo>& tiers, int mostBalls) {
+    std::vector<PatternLevelInfo> byCount;
+    for (std::size_t tier = 0; tier < tiers.size(); ++tier) {
+        const int end = tier + 1 < tiers.size() ? tiers[tier + 1].ballCount : mostBalls + 1;
+        for (PatternLevelInfo info = tiers[tier]; info.ballCount < end; ++info.ballCount) {
+            byCount.push_back(info);
+            std::ranges::rotate(info.patternTypes, info.patternTypes.begin() + 1);
+        }
+    }
+    return byCount;
+}
+
+void AddPatterns(SceneObject& managers, const PlayfieldOptions& options, Playfield& field) {
     const auto& content = Shared<PlayfieldContent>();
     auto& changer = AddManager<PatternChanger>(managers, "Patterns");
     changer.ballsManager = field.ballsManager;
     changer.patternData = content.patternData;
-    changer.levelInfos = content.patternTiers.at(stageIndex);
-    changer.changeTime = 6;
+    const std::vector<PatternLevelInfo>& tiers = content.patternTiers.at(options.stageIndex);
+    if (tiers.size() == 1) {
+        // For stages where balls are bought every few seconds: a single cycle runs on whatever the player does.
+        changer.useAllType = true;
+        changer.allPatternLevelInfo = tiers.front();
+    } else {
+        changer.levelInfos = TierForEveryCount(tiers, 1 << (options.boardStages - 1));
+    }
+    changer.changePatternTime = content.patternSeconds;
+    changer.changeTime = content.patternGlide;
     field.patternChanger = changer;
 }
 
@@ -160,7 +180,7 @@ Playfield BuildPlayfield(SceneObject& managers, const PlayfieldOptions& options)
     AddSpeed(managers, field);
     AddBalls(managers, options, field);
     AddBoard(managers, options, field);
-    AddPatterns(managers, options.stageIndex, field);
+    AddPatterns(managers, options, field);
     AddScenery(options.stageIndex, field);
     return field;
 }

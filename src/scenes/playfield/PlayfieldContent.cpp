@@ -97,6 +97,8 @@ void ReadBoards(PlayfieldContent& content) {
 
 void ReadPatterns(PlayfieldContent& content) {
     const DataNode file = DataNode::Load("patterns.json");
+    content.patternSeconds = file["seconds"].AsPositive();
+    content.patternGlide = file["glide"].AsPositive();
     for (const DataNode& node : file["patterns"].Items()) {
         const auto type = node["type"].AsEnum<PatternType>();
         node["type"].Expect(content.patternData.Find(type) == nullptr, "a type that no other pattern has");

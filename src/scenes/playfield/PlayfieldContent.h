@@ -60,6 +60,9 @@ struct PlayfieldContent {
     std::vector<std::vector<PatternLevelInfo>> patternTiers;
     // One for every type, with its name and icon.
     PatternData patternData;
+    // The seconds from one pattern to the next, and those of a glide by four units of the constant.
+    float patternSeconds = 0;
+    float patternGlide = 0;
 
     PlayfieldContent();
 

@@ -46,6 +46,8 @@ void BuildMoneyDisplay(const StageContext& stage, EarnedMoneyAmountCalculator& c
     auto& income = card.GetObject().AddComponent<IncomeInfoTextController>();
     income.incomeInfoText = Kit::Label(card, "", Place::Fill(126, 96, 22, 18), {.size = 42, .color = Theme::kSoftInk});
     income.incomeUpgrade = FindFirst<UpgradeInfoManager>()->GetUpgrade(stage.index, UpgradeType::IncomeUpgrade);
+    // In halves, the first few dollars a second would be shown nearly a tenth too low.
+    income.roundNumber = 1;
     calculator.incomeInfoTextController = income;
 
     BuildCoinBurst(stage);
