@@ -2,8 +2,8 @@
 
 #include "economy/income/MoneyCounter.h"
 #include "engine/canvas/Joystick.h"
-#include "engine/canvas/Transition.h"
 #include "engine/canvas/PointerTrigger.h"
+#include "engine/canvas/Transition.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/yard/Pads.h"
 #include "scenes/yard/Tracking.h"
@@ -19,12 +19,13 @@ using namespace Tolva::Packages;
 namespace {
 
 void BuildJoystick(const YardContext& yard) {
-    SceneObject& area = Kit::Group(yard.hud, "Joystick");
+    SceneObject& area = Kit::Group(yard.hud, "PlayArea");
     Image& base = Kit::Picture(area, Sprite::Circle(), Place::Bottom(0, 70, 230, 230), Theme::kInk.WithAlpha(0.25f));
     Kit::Picture(base, Sprite::Ring(0.06f), Place::Fill(), kWhite.WithAlpha(0.85f));
     auto& joystick = area.AddComponent<Joystick>();
     joystick.base = base.GetTransform();
-    joystick.knob = Kit::Picture(base, Art::Medal("open_with", Theme::kBlue), Place::Center(0, 0, 124, 124)).GetTransform();
+    joystick.knob =
+        Kit::Picture(base, Art::Medal("open_with", Theme::kBlue), Place::Center(0, 0, 124, 124)).GetTransform();
     joystick.reach = 90;
 
     SceneObject& hint =
@@ -61,11 +62,11 @@ void BuildLoadCounter(const YardContext& yard, Player& player) {
     counter.playerStack = player._stackController->GetComponent<Stack>();
 
     // From the start of loading on, so that the saved crates find room.
-    const Handler<> resize{counter, [&counter, &player] {
-                               counter.playerStack->SetStackCapacity(
-                                   SaturateToInt(player.StackCapacityUpgrade->GetCurrentValue()));
-                               counter.ReadCapacity();
-                           }};
+    const Handler<> resize{
+        counter, [&counter, &player] {
+            counter.playerStack->SetStackCapacity(SaturateToInt(player.StackCapacityUpgrade->GetCurrentValue()));
+            counter.ReadCapacity();
+        }};
     On<GameLoadStarted>().AddListener(resize);
     On<Upgraded>().AddListener(resize);
 }
