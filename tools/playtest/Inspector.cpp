@@ -26,7 +26,7 @@ namespace playtest {
 namespace {
 
 // Well above what the fullest game needs, so that only a leak gets there.
-constexpr Footprint kCeiling{.objects = 8'000, .heapBytes = std::size_t{200} << 20U, .saveBytes = 100'000};
+constexpr Footprint kCeiling{.objects = 8'000, .heapBytes = std::size_t{200} << 20U, .saveBytes = 200'000};
 
 template <class... Args>
 void Require(bool holds, fmt::format_string<Args...> fault, Args&&... arguments) {

@@ -28,6 +28,7 @@ namespace playtest {
 namespace {
 
 constexpr int kSecondFinger = 1;
+constexpr std::size_t kFamilyLetters = 4;
 constexpr std::size_t kMovesTold = 30;
 // Longer than any pause between two panels of which one leads to the other.
 constexpr double kQuietSeconds = 4;
@@ -64,13 +65,13 @@ private:
 
     Move ChooseMove() {
         constexpr std::pair<int, Move> kMoves[] = {
-            {900, &Monkey::TapControl},  {100, &Monkey::TapTwice},     {100, &Monkey::TapTwoControls},
-            {100, &Monkey::TapAnywhere}, {60, &Monkey::HoldOrLetGo},   {120, &Monkey::Drag},
-            {20, &Monkey::TurnWheel},    {120, &Monkey::PressKey},     {300, &Monkey::Hesitate},
-            {50, &Monkey::Watch},        {20, &Monkey::Stutter},       {10, &Monkey::LookAway},
-            {6, &Monkey::Resize},        {20, &Monkey::ChangeNetwork}, {5, &Monkey::BuyEagerly},
-            {2, &Monkey::WalkOff},       {20, &Monkey::CheckUp},       {2, &Monkey::Restart},
-            {1, &Monkey::Crash}};
+            {900, &Monkey::TapControl}, {100, &Monkey::TapTwice},   {150, &Monkey::TapTwoControls},
+            {40, &Monkey::TapAnywhere}, {60, &Monkey::HoldOrLetGo}, {80, &Monkey::Drag},
+            {20, &Monkey::TurnWheel},   {100, &Monkey::PressKey},   {300, &Monkey::Hesitate},
+            {60, &Monkey::Watch},       {20, &Monkey::Stutter},     {10, &Monkey::LookAway},
+            {6, &Monkey::Resize},       {20, &Monkey::ChangeNetwork}, {4, &Monkey::BuyEagerly},
+            {2, &Monkey::WalkOff},      {30, &Monkey::CheckUp},     {12, &Monkey::WaitForPopUp},
+            {3, &Monkey::ChangeMood},   {3, &Monkey::Restart},      {1, &Monkey::Crash}};
         Move chosen = nullptr;
         int total = 0;
         for (const auto& [weight, move] : kMoves) {
@@ -149,6 +150,14 @@ private:
         driver.Wait(UpTo(200));
     }
 
+    void WaitForPopUp() {
+        CheckUp();
+        for (const double end = driver.SecondsPlayed() + UpTo(200);
+             driver.SecondsPlayed() < end && driver.CanTap("PlayArea");) {
+            driver.Wait(0.25);
+        }
+    }
+
     void Stutter() {
         Note("slow frames");
         for (int frames = Below(4); frames >= 0; --frames) {
@@ -173,7 +182,7 @@ private:
 
     void ChangeNetwork() {
         bool& online = driver.System().online;
-        online = !online || Below(3) > 0;
+        online = !online || Below(4) > 0;
         Note("network {}", online ? "on" : "off");
     }
 
@@ -243,9 +252,23 @@ private:
         }
     }
 
+    void ChangeMood() { shunned.clear(); }
+
+    // A mood leaves whole families of controls alone, such as all whose names begin with "Shop". A monkey that pressed
+    // everything would never run out of tickets, nor stay on a stage until its offers come.
+    bool Shuns(const std::string& name) {
+        const auto [family, isNew] = shunned.try_emplace(name.substr(0, kFamilyLetters));
+        if (isNew) {
+            family->second = Below(2) == 0;
+        }
+        return family->second && !IsWayOut(name);
+    }
+
     // The less used of two controls, so that what is seldom on the screen gets its turn.
     Vector2 AimAtControl(std::string_view verb) {
-        const std::vector<ReachableControl> controls = Canvases::ReachableControls();
+        std::vector<ReachableControl> controls;
+        std::ranges::copy_if(Canvases::ReachableControls(), std::back_inserter(controls),
+                             [this](const ReachableControl& control) { return !Shuns(control.object->name); });
         if (controls.empty()) {
             return AimAnywhere(verb);
         }
@@ -291,6 +314,7 @@ private:
     std::deque<std::string> trail;
     std::set<std::string> scenes;
     std::map<std::string, int> presses;
+    std::map<std::string, bool> shunned;
     int restarts = 0;
 };
 
