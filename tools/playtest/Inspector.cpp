@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <fmt/ranges.h>
 #include <malloc.h>
@@ -27,6 +28,8 @@ namespace {
 
 // Well above what the fullest game needs, so that only a leak gets there.
 constexpr Footprint kCeiling{.objects = 8'000, .heapBytes = std::size_t{200} << 20U, .saveBytes = 200'000};
+// A larger balance is too coarse a number to show a few small bounces.
+constexpr float kFinelyCountedMoney = 1e6;
 
 template <class... Args>
 void Require(bool holds, fmt::format_string<Args...> fault, Args&&... arguments) {
@@ -54,6 +57,16 @@ void CheckBoard(const BallsManager& balls) {
     }
     std::ranges::sort(shown);
     Require(shown == saved, "the board holds {} and the save {}", shown, saved);
+}
+
+void CheckSettled(const BallsManager& balls) {
+    Require(!balls.ballMergeController->animating, "a merge never ends");
+    const auto inPlay = std::ranges::count_if(FindAll<Ball>(), [](const Ref<Ball>& ball) { return ball->save; });
+    Require(inPlay == balls.BallCount(), "{} balls are in play and {} in the chain", inPlay, balls.BallCount());
+    std::set<int> couples;
+    for (const Ref<Ball>& ball : balls.activeBalls) {
+        Require(couples.insert(ball->Index()).second, "two balls share couple {}", ball->Index());
+    }
 }
 
 void CheckSound() {
@@ -93,6 +106,9 @@ void Inspector::CheckAlways() const {
 
 void Inspector::CheckAtRest() {
     Require(Time::Scale() == 1, "game time runs at {}", Time::Scale());
+    if (const auto balls = BallsManager::Instance()) {
+        CheckSettled(*balls);
+    }
     CheckSound();
     CheckClock("offer", &RewardedTimer::showRewarded);
     CheckClock("bundle", &BundlePopUpTimer::showBundle);
@@ -127,6 +143,12 @@ void Inspector::CheckKept(const Belongings& before) {
     Require(now.money >= before.money, "the money fell from {} to {}", before.money, now.money);
     Require(now.tickets == before.tickets, "{} tickets became {}", before.tickets, now.tickets);
     Require(now.boards == before.boards, "the boards {} became {}", before.boards, now.boards);
+}
+
+void Inspector::CheckEarned(const Belongings& before) {
+    if (BallsManager::Instance() && before.money < kFinelyCountedMoney) {
+        Require(SaveManager::Instance()->GetMoney() > before.money, "the balls earn nothing");
+    }
 }
 
 void Inspector::Hear(Log::Level level, std::string_view line) {

@@ -37,6 +37,8 @@ public:
     // None until a scene has loaded the save.
     static std::optional<Belongings> TakeStock();
     static void CheckKept(const Belongings& before);
+    // After some seconds in which nothing was bought.
+    static void CheckEarned(const Belongings& before);
 
 private:
     void Hear(engine::Log::Level level, std::string_view line);

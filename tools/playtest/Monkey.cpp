@@ -71,7 +71,7 @@ private:
             {60, &Monkey::Watch},       {20, &Monkey::Stutter},     {10, &Monkey::LookAway},
             {6, &Monkey::Resize},       {20, &Monkey::ChangeNetwork}, {4, &Monkey::BuyEagerly},
             {2, &Monkey::WalkOff},      {30, &Monkey::CheckUp},     {12, &Monkey::WaitForPopUp},
-            {3, &Monkey::ChangeMood},   {3, &Monkey::Restart},      {1, &Monkey::Crash}};
+            {3, &Monkey::ChangeMood},   {8, &Monkey::Restart},      {3, &Monkey::Crash}};
         Move chosen = nullptr;
         int total = 0;
         for (const auto& [weight, move] : kMoves) {
@@ -194,6 +194,9 @@ private:
     }
 
     void Restart() {
+        if (Shuns("Quit")) {
+            return;
+        }
         const std::optional<Belongings> before = Inspector::TakeStock();
         driver.Quit();
         StartAgain("restart");
@@ -207,6 +210,9 @@ private:
     }
 
     void Crash() {
+        if (Shuns("Quit")) {
+            return;
+        }
         driver.Crash();
         StartAgain("crash");
     }
@@ -225,10 +231,15 @@ private:
         LetGo();
         driver.App().DrawTo(driver.Renderer());
         driver.System().online = true;
+        driver.Step();
+        const std::optional<Belongings> before = Inspector::TakeStock();
         FindWayBack();
         inspector.CheckAlways();
         Inspector::CheckAtRest();
         inspector.CheckGrowth();
+        if (before) {
+            Inspector::CheckEarned(*before);
+        }
     }
 
     void FindWayBack() {
