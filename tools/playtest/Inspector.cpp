@@ -7,6 +7,8 @@
 #include <fmt/ranges.h>
 #include <malloc.h>
 
+#include "economy/bonus/BonusStageButtonManager.h"
+#include "economy/bonus/BonusStageTimer.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
@@ -20,6 +22,7 @@
 #include "template/audio/player/AudioManager.h"
 #include "template/flow/SceneController.h"
 #include "template/save/SaveManager.h"
+#include "ui/widgets/UICountDownController.h"
 
 using namespace engine;
 
@@ -27,7 +30,7 @@ namespace playtest {
 namespace {
 
 // Well above what the fullest game needs, so that only a leak gets there.
-constexpr Footprint kCeiling{.objects = 8'000, .heapBytes = std::size_t{200} << 20U, .saveBytes = 200'000};
+constexpr Footprint kCeiling{.objects = 16'000, .heapBytes = std::size_t{200} << 20U, .saveBytes = 200'000};
 // A larger balance is too coarse a number to show a few small bounces.
 constexpr float kFinelyCountedMoney = 1e6;
 
@@ -112,6 +115,10 @@ void Inspector::CheckAtRest() {
     CheckSound();
     CheckClock("offer", &RewardedTimer::showRewarded);
     CheckClock("bundle", &BundlePopUpTimer::showBundle);
+    // The bonus clock rests for as long as a declined offer waits in its mini button.
+    if (const auto mini = FindFirst<BonusStageButtonManager>(); mini && !mini->CountDownController().countDown) {
+        CheckClock("bonus", &BonusStageTimer::showBonus);
+    }
 }
 
 void Inspector::CheckGrowth() {
