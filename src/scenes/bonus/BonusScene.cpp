@@ -12,7 +12,6 @@
 #include "playfield/balls/Ball.h"
 #include "playfield/balls/BallMoneyController.h"
 #include "playfield/looks/BallVisualManager.h"
-#include "playfield/patterns/PatternChanger.h"
 #include "scenes/bonus/Bonus.h"
 #include "scenes/bonus/BonusArt.h"
 #include "scenes/bonus/BonusContent.h"
@@ -45,11 +44,6 @@ PlayfieldOptions BonusPlayfield(int stageIndex) {
         ball.GetComponent<Ball>()->levelColor = Shared<PlayfieldContent>().ballLevels.at(look).color;
     };
     return {.stageIndex = stageIndex, .addToBall = makeBonusBall};
-}
-
-// Every new ball puts off the next change of pattern, and here they come so fast that the first has to be a roomy one.
-void StartInFirstPattern(PatternChanger& changer) {
-    changer.currentConstant = changer.GetConstant(changer.levelInfos.front().patternTypes.front());
 }
 
 // The clock's face, and a bar that drains and turns red toward the end.
@@ -129,7 +123,6 @@ void BuildBonusScene(int number) {
     const StageContext stage = BuildStageFrame(kStageCount + number);
     BonusArt::AddBunting(stage.hud, number, Place::TopBand(412, 56, -4), 2, 7);
     const Playfield playfield = BuildPlayfield(stage.managers, BonusPlayfield(stage.index));
-    StartInFirstPattern(*playfield.patternChanger);
     BuildStageCore(stage, playfield);
     BonusArt::AddFestiveSky(number);
     BuildUpgradeCards(stage);
