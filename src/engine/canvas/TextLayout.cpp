@@ -80,6 +80,29 @@ char32_t TakeCharacter(std::string_view& text) {
     return character;
 }
 
+bool IsDigit(const PlacedGlyph& placed) {
+    return placed.character >= U'0' && placed.character <= U'9';
+}
+
+// A whole number of five digits or more is set in threes, with a narrow gap that is no character of the text.
+bool EndsDigitGroup(std::span<const PlacedGlyph> glyphs, std::size_t index) {
+    constexpr std::ptrdiff_t kFewestGrouped = 5;
+    if (!IsDigit(glyphs[index])) {
+        return false;
+    }
+    const auto next = glyphs.begin() + static_cast<std::ptrdiff_t>(index) + 1;
+    const auto end = std::find_if_not(next, glyphs.end(), IsDigit);
+    const auto before = std::find_if_not(std::make_reverse_iterator(next), glyphs.rend(), IsDigit);
+    const bool isFraction = before != glyphs.rend() && before->character == U'.';
+    return next != end && (end - next) % 3 == 0 && end - before.base() >= kFewestGrouped && !isFraction;
+}
+
+// As a multiple of the size.
+float Advance(std::span<const PlacedGlyph> glyphs, std::size_t index) {
+    constexpr float kGroupGap = 0.22f;
+    return glyphs[index].glyph->advance + (EndsDigitGroup(glyphs, index) ? kGroupGap : 0);
+}
+
 // 0 at the start, 1/2 in the middle and 1 at the end.
 template <class Alignment>
 float Share(Alignment alignment) {
@@ -144,7 +167,7 @@ TextLayout::Line TextLayout::MeasureLine(std::size_t first, float size) const {
         if (glyphs[i].character == U' ') {
             toLastBlank = {i + 1, width};
         }
-        width += glyphs[i].glyph->advance;
+        width += Advance(glyphs, i);
         if (request.style.wrap && width > room && toLastBlank) {
             return *toLastBlank;
         }
@@ -185,7 +208,7 @@ void TextLayout::PlaceLines() {
         }
         for (; next < line.end; ++next) {
             glyphs[next].pen = {x, middle - kCapitalHeight * fittedSize / 2};
-            x += glyphs[next].glyph->advance * fittedSize;
+            x += Advance(glyphs, next) * fittedSize;
         }
         middle -= style.lineSpacing * fittedSize;
     } while (next < glyphs.size());

@@ -92,7 +92,8 @@ void AddPerks(SceneObject& card, BonusStageManager& manager) {
 }
 
 void AddClaim(DailyStagePopUpManager& popUp, SceneObject& card) {
-    const Kit::ButtonParts claim = Kit::Button(card, "BonusClaim", "PLAY FREE", Kit::kPopUpAction, {.textSize = 62});
+    const Kit::ButtonParts claim = Kit::Button(card, "BonusClaim", "PLAY FREE", Kit::kPopUpAction,
+                                               {.icon = Sprite::Icon("play_arrow"), .textSize = 62});
     claim.object.AddComponent<ShineEffect>();
     claim.object.AddComponent<ButtonDelayController>().button = claim.button;
     claim.button.Clicked.Add({popUp, &DailyStagePopUpManager::Claim});
@@ -133,8 +134,9 @@ DailyStagePopUpManager& BuildPopUp(const StageContext& stage, const Offer& offer
     popUp.targetMinimizedTime = Shared<BonusContent>().miniButtonSeconds;
     AddClaim(popUp, parts.card);
 
-    Button& decline = Kit::LinkButton(parts.card, "BonusDecline", "Maybe later", Kit::kPopUpWayOut).button;
-    decline.Clicked.Add({popUp, &DailyStagePopUpManager::MinimizePopUp});
+    const Kit::ButtonParts decline = Kit::LinkButton(parts.card, "BonusDecline", "Maybe later", Kit::kPopUpWayOut);
+    decline.label.icon = Sprite::Icon("schedule");
+    decline.button.Clicked.Add({popUp, &DailyStagePopUpManager::MinimizePopUp});
     return popUp;
 }
 

@@ -51,7 +51,7 @@ UICountDownController& BuildCountDown(const StageContext& stage, const BonusThem
     Image& card = Kit::Card(stage.hud, "BonusCountDown", Place::Top(0, StageLayout::kProgressRow, 1016, 132));
     Kit::Picture(card, Art::Medal(theme.icon, Art::ColorOf(theme.tone)), Place::Left(18, 0, 100, 100));
     Kit::Label(card, theme.title, Place::Fill(136, 12, 290, 62), {.size = 48, .align = TextAlign::Left});
-    Image& track = Kit::Well(card, "Track", Place::Fill(136, 78, 290, 22), Color::Hex(0xD3D7EE));
+    Image& track = Kit::Well(card, "Track", Place::Fill(136, 78, 290, 22), Theme::kTrack);
     Image& bar = Kit::Picture(track, Sprite::Box({.radius = Theme::kRadius}), Place::Fill());
     Text& clock = Kit::Label(card, "", Place::Right(22, 0, 250, 110), {.size = Theme::kHugeText});
 

@@ -77,6 +77,10 @@ Color ColorOf(Tone tone) {
     return Swatch(tone).bottom;
 }
 
+Color BrightOf(Tone tone) {
+    return Lerp(Swatch(tone).bottom, Swatch(tone).top, 0.5f);
+}
+
 Color InkOn(Tone tone) {
     return tone == Tone::Paper || tone == Tone::Mist ? Theme::kInk : kWhite;
 }

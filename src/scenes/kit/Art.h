@@ -12,6 +12,8 @@ enum class Tone { Green, Purple, Blue, Red, Orange, Grey, Paper, Mist };
 namespace Art {
 
 engine::Color ColorOf(Tone tone);
+// A livelier shade, for symbols and art but not for text.
+engine::Color BrightOf(Tone tone);
 // The colour of text and icons on that tone.
 engine::Color InkOn(Tone tone);
 

@@ -9,7 +9,6 @@ namespace {
 
 // Larger than any control, which makes its ends half circles.
 constexpr float kPill = 1000;
-constexpr Color kTrack = Color::Hex(0xD3D7EE);
 
 void PlayClick() {
     if (const Ref<AudioManager> audio = AudioManager::Instance()) {
@@ -107,7 +106,7 @@ ButtonParts IconButton(Parent parent, std::string name, std::string icon, const 
 
 ButtonParts LinkButton(Parent parent, std::string name, std::string_view label, const Placement& place) {
     Image& face = Well(parent, std::move(name), place, kTransparent);
-    Text& text = Label(face, label, Place::Fill(), {.color = Theme::kSoftInk});
+    Text& text = Label(face, label, Place::Fill(), {.color = Theme::kSoftInk, .icon = Sprite::Icon("close")});
     return {face.GetObject(), MakePressable(face), face, text};
 }
 
@@ -131,7 +130,7 @@ engine::Slider& Slider(Parent parent, std::string name, const Placement& place) 
     auto& slider = Group(parent, std::move(name), place).AddComponent<engine::Slider>();
     slider.minimumReach = Theme::kTouchSize;
     const Placement across{{0, 0.5f}, {1, 0.5f}, {0, 0}, {kThickness - kKnob, kThickness}};
-    AddFill(slider, Track(slider, "Track", across, kTrack), Theme::kBlue, 0);
+    AddFill(slider, Track(slider, "Track", across, Theme::kTrack), Theme::kBlue, 0);
     AddKnob(slider, kKnob / 2, kKnob);
     return slider;
 }

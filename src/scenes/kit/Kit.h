@@ -90,7 +90,7 @@ ButtonParts IconButton(Parent parent, std::string name, std::string icon, const 
 // Quiet text, for "No thanks".
 ButtonParts LinkButton(Parent parent, std::string name, std::string_view label, const Placement& place);
 
-// The default track suits the sky; on paper pass Theme::kMist.
+// The default track suits the sky; on paper pass Theme::kTrack.
 engine::Slider& ProgressBar(Parent parent, std::string name, const Placement& place, engine::Color fill = Theme::kGold,
                             engine::Color track = Theme::kInk.WithAlpha(0.35f));
 // A ring to be emptied or filled through `fillAmount`.
@@ -153,9 +153,16 @@ struct SheetParts {
     engine::Text& title;
     // Named after the sheet ("ShopClose"). It does nothing until it is bound.
     engine::Button& close;
+    Tone tone;
 };
+
+// What a full sheet measures on the shortest screen.
+inline constexpr float kTallSheet = 1556;
 
 // Fills the screen between the money and the banner, or is `height` units high in the middle of it.
 SheetParts Sheet(Parent parent, std::string name, std::string_view title, Tone tone = Tone::Blue, float height = 0);
+// A button for the sheet, not yet bound. Its symbol has the sheet's colour, and goes before the sheet's title too.
+ButtonParts SheetButton(Parent parent, std::string name, const SheetParts& sheet, std::string icon,
+                        const Placement& place);
 
 }  // namespace Kit

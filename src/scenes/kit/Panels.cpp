@@ -42,14 +42,16 @@ float TailDistance(Vector2 point) {
     return std::max(folded.y - 0.42f, (folded.x - 0.76f - 0.55f * folded.y) * 0.87f);
 }
 
-// The band hides the paper's top corners, and its tails show from behind, as far as the narrowest screen allows.
+// The band hides the paper's top corners. Its tails show from behind its ends, clear of the paper, as far as the
+// narrowest screen allows.
 Text& Ribbon(SceneObject& card, std::string_view title, const PopUpStyle& style) {
-    constexpr float kTail = 250;
+    constexpr float kTail = 230;
+    constexpr float kTop = 8 - kTail / 2;
     const float overhang = std::min(96.0f, 530 - style.width / 2);
     const Sprite tail = Sprite::Shape("ribbon tail", TailDistance);
-    const Color shade = Lerp(Art::ColorOf(style.tone), Theme::kInk, 0.2f);
+    const Color shade = Lerp(Art::ColorOf(style.tone), Theme::kInk, 0.12f);
     for (const Placement& place :
-         {Place::TopLeft(-overhang, -72, kTail, kTail), Place::TopRight(-overhang, -72, kTail, kTail)}) {
+         {Place::TopLeft(-overhang, kTop, kTail, kTail), Place::TopRight(-overhang, kTop, kTail, kTail)}) {
         Picture(card, tail, place, shade).GetObject().SetSiblingIndex(0);
     }
     return Heading(Picture(card, Art::Slab(style.tone), Place::TopBand(-66, 152, -24)), title, style.tone, 56);
@@ -80,7 +82,7 @@ PopUpParts PopUp(Parent parent, std::string name, std::string_view title, const 
 }
 
 engine::Button& CornerClose(Parent card, std::string name) {
-    const ButtonParts close = IconButton(card, std::move(name), "close", Place::TopRight(-24, -204, 108, 120));
+    const ButtonParts close = IconButton(card, std::move(name), "close", Place::TopRight(-24, -222, 128, 140));
     close.face.sprite = Art::Slab(Tone::Paper, kPanelRadius);
     return close.button;
 }
@@ -91,12 +93,21 @@ SheetParts Sheet(Parent parent, std::string name, std::string_view title, Tone t
     constexpr Placement kFullHeight{{0.5f, 0}, {0.5f, 1}, {0, -26}, {kWidth, -364}};
 
     SceneObject& root = Backdrop(parent, name);
-    SceneObject& card = Panel(root, height > 0 ? Place::Center(0, 0, kWidth, height) : kFullHeight, 1, {0, -260});
+    SceneObject& card =
+        Panel(root, height > 0 ? Place::Center(0, kFullHeight.position.y, kWidth, height) : kFullHeight, 1, {0, -260});
     SceneObject& body = Group(card, "Body", Place::Fill(Theme::kMargin, kHeader + 26, Theme::kMargin, 40));
     // A little wider than the paper, so that no pale rim shows around it.
     Image& header = Picture(card, Art::Slab(tone, 52), Place::TopBand(-2, kHeader + 2, -8));
-    const ButtonParts close = IconButton(header, std::move(name) + "Close", "close", Place::Right(28, 4, 108, 112));
-    return {root, body, Heading(header, title, tone, 150), close.button};
+    const ButtonParts close = IconButton(header, std::move(name) + "Close", "close", Place::Right(22, 5, 128, 124));
+    return {root, body, Heading(header, title, tone, 164), close.button, tone};
+}
+
+ButtonParts SheetButton(Parent parent, std::string name, const SheetParts& sheet, std::string icon,
+                        const Placement& place) {
+    const ButtonParts parts = IconButton(parent, std::move(name), std::move(icon), place);
+    parts.label.color = Art::BrightOf(sheet.tone);
+    sheet.title.icon = parts.label.icon;
+    return parts;
 }
 
 }  // namespace Kit

@@ -13,6 +13,8 @@ inline constexpr Color kSoftInk = Color::Hex(0x585E88);
 inline constexpr Color kPaper = Color::Hex(0xFFFDF8);
 // A row or a well on paper.
 inline constexpr Color kMist = Color::Hex(0xECEEFA);
+// The empty part of a bar on paper.
+inline constexpr Color kTrack = Color::Hex(0xD3D7EE);
 inline constexpr Color kBackdrop = Color::Hex(0x130E3C, 0.7f);
 
 inline constexpr Color kGreen = Color::Hex(0x0F8640);

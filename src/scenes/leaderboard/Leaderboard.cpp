@@ -23,8 +23,7 @@ constexpr Vector2 kRowSize{824, 88};
 constexpr float kPodiumHeight = 620;
 constexpr float kBelowPivot = -Content::kFirstRowY + 1.6f * kSpacing;
 
-constexpr float kSheetHeight = 1520;
-constexpr float kViewHeight = 1216;
+constexpr float kViewHeight = 1252;
 constexpr Placement kView = Place::BottomBand(0, kViewHeight, -Theme::kMargin);
 constexpr Vector2 kPivotInView{0.5f, kBelowPivot / kViewHeight};
 
@@ -112,7 +111,7 @@ void AddColumnHeads(SceneObject& body) {
     Kit::Label(heads, "PLAYER", Place::Left(214, 0, 310, 60), style);
     style.align = TextAlign::Right;
     Kit::Label(heads, "TOP INCOME", Place::Right(24, 0, 264, 60), style);
-    Kit::Picture(body, Art::Rounded(2), Place::BottomBand(kViewHeight, 4), Color::Hex(0xD3D7EE));
+    Kit::Picture(body, Art::Rounded(2), Place::BottomBand(kViewHeight, 4), Theme::kTrack);
 }
 
 }  // namespace
@@ -120,13 +119,12 @@ void AddColumnHeads(SceneObject& body) {
 void BuildLeaderboard(const StageContext& stage) {
     SortingElement& sorting = AddSortedContainer(stage.sheets, "LeaderboardTurn");
     const Kit::SheetParts sheet =
-        Kit::Sheet(*sorting.element, "Leaderboard", "LEADERBOARD", Tone::Orange, kSheetHeight);
-    sheet.title.icon = Sprite::Icon("emoji_events");
+        Kit::Sheet(*sorting.element, "Leaderboard", "LEADERBOARD", Tone::Orange, Kit::kTallSheet);
     AddColumnHeads(sheet.body);
     sheet.body.AddComponent<BoardHolder>();
 
     const Kit::ButtonParts open =
-        Kit::IconButton(stage.hud, "LeaderboardButton", "leaderboard", StageLayout::kLeaderboard);
+        Kit::SheetButton(stage.hud, "LeaderboardButton", sheet, "emoji_events", StageLayout::kLeaderboard);
     auto& panel = stage.AddManager<PanelActivityController>("LeaderboardPanel");
     panel.sortingElement = sorting;
     panel.panel = sheet.root;

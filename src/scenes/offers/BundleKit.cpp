@@ -83,7 +83,8 @@ void AddChip(SceneObject& row, Vector2 size, Sprite art, std::string_view text) 
 
 Bundle& AddClaim(Parent parent, std::string name, const BundleContent& content, const Placement& place,
                  float textSize) {
-    const Kit::ButtonParts claim = Kit::Button(parent, std::move(name), "CLAIM", place, {.textSize = textSize});
+    const Kit::ButtonParts claim =
+        Kit::Button(parent, std::move(name), "CLAIM", place, {.icon = Sprite::Icon("redeem"), .textSize = textSize});
     claim.object.AddComponent<ShineEffect>();
     Text& owned = Kit::Label(claim.object, "YOURS", claim.label.GetRect().GetPlacement(),
                              {.size = textSize, .color = kWhite, .icon = Sprite::Icon("check")});

@@ -64,9 +64,9 @@ Sprite NoAds() {
         return std::min(std::abs(radius - 0.83f) - 0.11f, slash);
     });
     return Sprite::Layers({{Sprite::Circle(), kWhite, 0.9f},
-                           {Sprite::Shape("ad letters", AdLettersDistance), Theme::kInk, 0.68f},
                            {bar, Darker(Theme::kCoral, 0.4f), 1, {0, -0.025f}},
-                           {bar, Theme::kCoral}});
+                           {bar, Theme::kCoral},
+                           {Sprite::Shape("ad letters", AdLettersDistance), Theme::kInk, 0.68f}});
 }
 
 Sprite Tickets(int count) {

@@ -142,8 +142,8 @@ void OfferCardBuilder::WireTile(RewardedCardManager& manager, const OfferKit::Ti
 void OfferCardBuilder::AddBoosts() {
     const int seconds = content.boostSeconds;
     Add({RewardedType::IncomeRewarded, "IncomeOffer", "INCOME BOOST",
-         fmt::format("Every bounce pays {} times\nas much for {} seconds", content.incomeMultiplier, seconds),
-         OfferArt::Income(), fmt::format("x{}", content.incomeMultiplier)});
+         fmt::format("Every bounce pays x{}\nfor {} seconds", content.incomeMultiplier, seconds), OfferArt::Income(),
+         fmt::format("x{}", content.incomeMultiplier)});
     Add({RewardedType::SpeedIncrease, "SpeedOffer", "DOUBLE SPEED",
          fmt::format("Every ball runs twice\nas fast for {} seconds", seconds), OfferArt::Speed(), "x2"});
     Add({RewardedType::FreeClick, "AutoTapOffer", "AUTO TAP",

@@ -43,9 +43,9 @@ void AddClaim(Kit::Parent parent, BundleType type, const Placement& place) {
 SceneObject& AddPackRow(SceneObject& list, BundleType type) {
     const BundleContent& content = ContentOf(type);
     SceneObject& paper = AddRow(list, content, BundleKit::ToneOf(content), 290);
-    BundleKit::AddArt(paper, content, Place::Left(28, 0, 164, 164));
-    BundleKit::AddChips(paper, content, Place::Left(208, 0, 450, 150), 140);
-    AddClaim(paper, type, Place::Right(18, 0, 228, 132));
+    BundleKit::AddArt(paper, content, Place::Left(26, 0, 156, 156));
+    BundleKit::AddChips(paper, content, Place::Left(208, 0, 436, 150), 136);
+    AddClaim(paper, type, Place::Right(16, 0, 246, 132));
     return *paper.Parent();
 }
 
@@ -77,7 +77,7 @@ void BuildShop(const StageContext& stage) {
     }
     order.ShopItems.emplace_back(AddTicketRow(list));
 
-    const auto open = Kit::IconButton(stage.hud, "ShopButton", "storefront", StageLayout::kShop);
+    const auto open = Kit::SheetButton(stage.hud, "ShopButton", sheet, "storefront", StageLayout::kShop);
     auto& panel = manager.AddComponent<PanelActivityController>();
     panel.sortingElement = sorting;
     panel.panel = sheet.root;

@@ -25,7 +25,7 @@ struct Tab {
 
 constexpr std::array<Tab, 3> kTabs{{{"Shop", "shopping_bag", &PanelSwitcher::SwitchShopPanel},
                                     {"Balls", "bubble_chart", &PanelSwitcher::SwitchBallSetPanel},
-                                    {"Patterns", "filter_vintage", &PanelSwitcher::SwitchPatternPanel}}};
+                                    {"Patterns", "local_florist", &PanelSwitcher::SwitchPatternPanel}}};
 
 // Keeps a tab's caption readable on its highlight and off it.
 class TabCaption final : public Component {
@@ -64,7 +64,7 @@ PanelSwitcher& BuildTabs(SceneObject& body) {
 }
 
 PanelActivityController& BuildOpener(const StageContext& stage, const Kit::SheetParts& sheet, SortingElement& sorting) {
-    const auto open = Kit::IconButton(stage.hud, "BallsButton", "palette", StageLayout::kBallPanel);
+    const auto open = Kit::SheetButton(stage.hud, "BallsButton", sheet, "palette", StageLayout::kBallPanel);
     auto& panel = stage.AddManager<PanelActivityController>("BallPanelOpener");
     panel.sortingElement = sorting;
     panel.panel = sheet.root;

@@ -63,7 +63,7 @@ void BuildIdleHint(const StageContext& stage) {
 void BuildNetworkWarning(const StageContext& stage) {
     const Kit::PopUpParts popUp =
         Kit::PopUp(stage.overlays, "NoNetwork", "NO CONNECTION",
-                   {.tone = Tone::Red, .hero = Art::Medal("wifi_off", Theme::kCoral), .height = 900});
+                   {.tone = Tone::Red, .hero = Art::Medal("cloud_off", Theme::kCoral), .height = 900});
     Kit::Label(popUp.card, "The game is paused until you are back online.", Place::Fill(56, Kit::kBelowHero, 56, 236),
                {.size = 48, .wrap = true});
 

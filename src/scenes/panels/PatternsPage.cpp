@@ -53,7 +53,7 @@ public:
 void AddAlbumHeading(SceneObject& page) {
     auto& album = Kit::Group(page, "Tally", Place::TopBand(0, 76)).AddComponent<PatternAlbum>();
     album.tally = Kit::Label(album, "", Place::Left(12, 0, 310, 56), {.size = 40, .align = TextAlign::Left});
-    album.bar = Kit::ProgressBar(album, "Bar", Place::Fill(330, 18, 8, 18), Theme::kGold, Color::Hex(0xD3D7EE));
+    album.bar = Kit::ProgressBar(album, "Bar", Place::Fill(330, 18, 8, 18), Theme::kGold, Theme::kTrack);
 }
 
 PatternUIElement& AddCard(SceneObject& grid, int index, PatternType type) {
@@ -63,8 +63,8 @@ PatternUIElement& AddCard(SceneObject& grid, int index, PatternType type) {
     element.info.patternInfo.patternType = type;
     element.patternName = Kit::Label(card, "", Place::BottomBand(10, 56, 14), {.size = 38});
 
-    const Color color = Art::ColorOf(kTones.at(index % kTones.size()));
-    Image& seen = Kit::Picture(card, Sprite::Box({.radius = 30, .color = color, .sheen = 0.25f}), kArt);
+    const Color color = Art::BrightOf(kTones.at(index % kTones.size()));
+    Image& seen = Kit::Picture(card, Sprite::Box({.radius = 30, .color = color, .sheen = 0.12f}), kArt);
     element.icon = Kit::Picture(seen, {}, Place::Center(0, 0, 196, 196));
     element.unlockedObject = seen.GetObject();
 

@@ -13,8 +13,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRowHeight = 262;
-constexpr Placement kAction = Place::TopRight(20, 18, 300, 112);
+constexpr float kRowHeight = 276;
+constexpr Placement kAction = Place::TopRight(20, 16, 320, 128);
 constexpr Placement kShelf = Place::BottomBand(16, 104, 20);
 
 void AddPreview(Image& row, int set) {
@@ -25,8 +25,9 @@ void AddPreview(Image& row, int set) {
 }
 
 void AddHeading(SceneObject& parent, const BallSetOffer& offer, const Sprite& icon) {
-    Kit::Label(parent, offer.name, Place::TopLeft(32, 16, 480, 64), {.size = 52, .align = TextAlign::Left, .icon = icon});
-    Kit::Label(parent, offer.blurb, Place::TopLeft(32, 78, 560, 44),
+    Kit::Label(parent, offer.name, Place::TopLeft(32, 20, 460, 64),
+               {.size = 52, .align = TextAlign::Left, .icon = icon});
+    Kit::Label(parent, offer.blurb, Place::TopLeft(32, 82, 460, 44),
                {.size = 34, .color = Theme::kSoftInk, .align = TextAlign::Left});
 }
 
@@ -35,9 +36,11 @@ void BuildOwnedSide(BallSetButtonManager& manager, const BallSetOffer& offer, Sh
     manager.unlockedObject = owned;
     AddHeading(owned, offer, {});
     manager.selectedBackground = Kit::Picture(owned, Art::Frame(8), Place::Fill(), Theme::kBlue);
-    manager.selectedCheck = Kit::Picture(owned, Art::Medal("done", Color::Hex(0x1FAE58)), Place::TopRight(336, 34, 76, 76));
+    manager.selectedCheck =
+        Kit::Picture(owned, Art::Medal("done", Color::Hex(0x1FAE58)), Place::TopRight(354, 40, 76, 76));
 
-    const auto select = Kit::Button(owned, offer.name + "Select", "SELECT", kAction, {.tone = Tone::Blue, .textSize = 46});
+    const auto select = Kit::Button(owned, offer.name + "Select", "SELECT", kAction,
+                                    {.tone = Tone::Blue, .icon = Sprite::Icon("brush"), .textSize = 46});
     select.face.disabledSprite = {};
     select.button.Clicked.Add({manager, &BallSetButtonManager::SelectThisSet});
     select.button.Clicked.Add({shop, &ShopManager::SetSelectButton});
@@ -70,7 +73,8 @@ BallSetButtonManager& SellForMoney(Image& row, const BallSetOffer& offer) {
     auto& manager = row.GetObject().AddComponent<BallSetButtonManager>();
     manager.price = offer.price;
     manager.claimOnly = offer.price == 0;
-    const Handler<> unlock{manager, manager.claimOnly ? &BallSetButtonManager::Claim : &BallSetButtonManager::Unlock_Button};
+    const Handler<> unlock{manager,
+                           manager.claimOnly ? &BallSetButtonManager::Claim : &BallSetButtonManager::Unlock_Button};
     manager.costText = BuildLockedSide(manager, offer, {.icon = Art::Coin()}, unlock);
     return manager;
 }

@@ -35,7 +35,8 @@ OnOffButton& AddSwitch(const StageContext& stage, Image& row) {
     state.animationTime = 0.2f;
     toggle.button.Clicked.Add({state, &OnOffButton::CheckAmount});
 
-    Text& word = Kit::Label(row, "OFF", Place::Right(240, 0, 140, 60), {.color = Theme::kSoftInk, .align = TextAlign::Right});
+    Text& word =
+        Kit::Label(row, "OFF", Place::Right(240, 0, 140, 60), {.color = Theme::kSoftInk, .align = TextAlign::Right});
     state.ButtonSwitched.Add({word, [&word](bool on, bool /*analytic*/) { word.SetText(on ? "ON" : "OFF"); }});
     return state;
 }
@@ -63,7 +64,8 @@ VibrationButtonController& BuildVibration(const StageContext& stage, SceneObject
     return control;
 }
 
-// The card flies back into its button, so it stands beside the backdrop rather than on it, and takes no touch on the way.
+// The card flies back into its button, so it stands beside the backdrop rather than on it, and takes no touch on the
+// way.
 void BuildOpener(const StageContext& stage, const Kit::SheetParts& sheet, SortingElement& sorting) {
     SceneObject& card = *sheet.body.Parent();
     card.SetParent(sorting.element, Keep::LocalPose);
@@ -71,7 +73,7 @@ void BuildOpener(const StageContext& stage, const Kit::SheetParts& sheet, Sortin
     card.GetComponent<Transition>()->SetEnabled(false);
     auto& touches = card.AddComponent<CanvasGroup>();
 
-    const auto button = Kit::IconButton(stage.hud, "SettingsButton", "settings", StageLayout::kSettings);
+    const auto button = Kit::SheetButton(stage.hud, "SettingsButton", sheet, "settings", StageLayout::kSettings);
     auto& opener = button.object.AddComponent<SettingsUIController>();
     opener.settingsPanel = card;
     opener.openTime = 0.22f;

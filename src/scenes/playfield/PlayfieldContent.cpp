@@ -143,15 +143,15 @@ std::vector<GroundColor> PlayfieldContent::GroundColors() const {
     return colors;
 }
 
-std::string PlayfieldContent::OpeningPatternName(int stageIndex) const {
+const PatternInfo& PlayfieldContent::OpeningPattern(int stageIndex) const {
     for (const PatternLevelInfo& tier : patternTiers.at(stageIndex)) {
         for (const PatternType type : tier.patternTypes) {
             if (const PatternInfo& pattern = *patternData.Find(type); pattern.constant == 1) {
-                return pattern.name;
+                return pattern;
             }
         }
     }
-    return {};
+    return patternData.patterns.front();
 }
 
 float PlayfieldContent::BoardRadius(int stage) const {

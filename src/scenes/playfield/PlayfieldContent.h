@@ -70,8 +70,8 @@ struct PlayfieldContent {
     std::vector<float> BallPay() const;
     // Those of the ordinary stages.
     std::vector<GroundColor> GroundColors() const;
-    // The name of the figure that a stage begins with, before its first change of pattern.
-    std::string OpeningPatternName(int stageIndex) const;
+    // The figure that a stage begins with, before its first change of pattern.
+    const PatternInfo& OpeningPattern(int stageIndex) const;
     // A spring's scale shortens its squash but not its reach. Balls have the same scale, since a merged ball passes its
     // own on to its springs.
     float SpringScale() const { return springLength / springReach; }

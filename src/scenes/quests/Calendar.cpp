@@ -18,12 +18,11 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSheetHeight = 1500;
 constexpr int kColumns = 3;
 constexpr float kGap = 20;
 constexpr float kStatusHeight = 84;
-constexpr float kDayHeight = 404;
-constexpr float kLastDayHeight = 318;
+constexpr float kDayHeight = 428;
+constexpr float kLastDayHeight = 336;
 constexpr float kHeading = 68;
 constexpr Placement kPaper = Place::Fill(8, kHeading, 8, 8);
 
@@ -39,12 +38,12 @@ struct DayLayout {
 constexpr DayLayout kDayLayout{.picture = Place::Top(0, 14, 140, 140),
                                .rays = Place::Top(0, -32, 232, 232),
                                .amount = Place::TopBand(156, 56, 14),
-                               .action = Place::BottomBand(12, 100, 14),
+                               .action = Place::BottomBand(12, 120, 14),
                                .textSize = 46};
 constexpr DayLayout kLastDayLayout{.picture = Place::Left(70, 0, 210, 210),
                                    .rays = Place::Left(25, 0, 300, 300),
                                    .amount = Place::TopRight(60, 22, 500, 90),
-                                   .action = Place::BottomRight(90, 18, 440, 104),
+                                   .action = Place::BottomRight(90, 18, 440, 124),
                                    .textSize = 68};
 
 // Tells what the next gift waits for, and wakes the calendar when that wait runs out before the player's eyes.
@@ -155,12 +154,15 @@ DailyQuestUIManager& AddDay(SceneObject& body, int panelId, int day) {
     return view;
 }
 
-SceneObject& AddWeek(DailyRewardPanelManager& panels, QuestPanelNotificationManager& badge, int panelId) {
-    const bool second = panelId == DailyRewardManager::kSecondWeekPanel;
-    const Kit::SheetParts sheet = Kit::Sheet(*panels.sortingElement->element, "Calendar",
-                                             second ? "DAILY GIFTS" : "WELCOME GIFTS", Tone::Red, kSheetHeight);
+Kit::SheetParts AddSheet(DailyRewardPanelManager& panels, std::string_view title) {
+    const Kit::SheetParts sheet =
+        Kit::Sheet(*panels.sortingElement->element, "Calendar", title, Tone::Red, Kit::kTallSheet);
     sheet.close.Clicked.Add({panels, &DailyRewardPanelManager::DisablePanels});
     sheet.body.AddComponent<CalendarStatus>().label = Kit::Label(sheet.body, "", Place::TopBand(-6, 68), {.size = 48});
+    return sheet;
+}
+
+SceneObject& AddWeek(const Kit::SheetParts& sheet, QuestPanelNotificationManager& badge, int panelId) {
     for (int day = 0; day < QuestContent::kDaysInWeek; ++day) {
         badge.questUIManagers.emplace_back(AddDay(sheet.body, panelId, day));
     }
@@ -183,11 +185,15 @@ void BuildCalendar(const StageContext& stage) {
     calendar.dailyQuests = DaysOf(Shared<QuestContent>().firstWeek);
     calendar.secondWeekQuests = DaysOf(Shared<QuestContent>().secondWeek);
 
-    const QuestKit::Opener opener = QuestKit::AddOpener(stage, "Calendar", "calendar_month", StageLayout::kCalendar);
     auto& panels = stage.AddManager<DailyRewardPanelManager>("DailyRewardPanelManager");
     panels.sortingElement = AddSortedContainer(stage.sheets, "CalendarPanel");
-    panels.firstDailyRewardPanel = AddWeek(panels, opener.badge, 0);
-    panels.secondDailyRewardPanel = AddWeek(panels, opener.badge, DailyRewardManager::kSecondWeekPanel);
+    const Kit::SheetParts first = AddSheet(panels, "WELCOME GIFTS");
+    const Kit::SheetParts second = AddSheet(panels, "DAILY GIFTS");
+    const QuestKit::Opener opener =
+        QuestKit::AddOpener(stage, "Calendar", first, "calendar_month", StageLayout::kCalendar);
+    second.title.icon = first.title.icon;
+    panels.firstDailyRewardPanel = AddWeek(first, opener.badge, 0);
+    panels.secondDailyRewardPanel = AddWeek(second, opener.badge, DailyRewardManager::kSecondWeekPanel);
 
     // The game may have been running since before the last claim, or for a whole day.
     opener.button.Clicked.Add({calendar, &DailyRewardManager::SetInitially});

@@ -79,8 +79,9 @@ void PlayChime() {
 
 }  // namespace
 
-Opener AddOpener(const StageContext& stage, const std::string& name, std::string icon, const Placement& place) {
-    const Kit::ButtonParts opener = Kit::IconButton(stage.hud, name + "Button", std::move(icon), place);
+Opener AddOpener(const StageContext& stage, const std::string& name, const Kit::SheetParts& sheet, std::string icon,
+                 const Placement& place) {
+    const Kit::ButtonParts opener = Kit::SheetButton(stage.hud, name + "Button", sheet, std::move(icon), place);
     auto& badge = stage.AddManager<QuestPanelNotificationManager>(name + "Notification");
     badge.notificationIcon = Kit::Badge(opener.object);
     badge.EnableNotificationPanel(false);

@@ -21,7 +21,8 @@ struct Opener {
     // Hand it the views whose rewards it announces.
     QuestPanelNotificationManager& badge;
 };
-Opener AddOpener(const StageContext& stage, const std::string& name, std::string icon, const Placement& place);
+Opener AddOpener(const StageContext& stage, const std::string& name, const Kit::SheetParts& sheet, std::string icon,
+                 const Placement& place);
 
 // A group that one of a view's states shows.
 engine::SceneObject& AddLook(Parent parent, std::string name);

@@ -21,13 +21,12 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSheetHeight = 1462;
-constexpr float kCardHeight = 392;
+constexpr float kCardHeight = 424;
 constexpr float kHeading = 80;
 constexpr float kPaperRadius = Theme::kRadius - 8;
 // The reward has the paper's right end to itself.
 constexpr float kRewardWidth = 250;
-constexpr std::array<Tone, QuestContent::kChainCount> kChainTones{Tone::Blue, Tone::Purple, Tone::Green};
+constexpr std::array<Tone, QuestContent::kChainCount> kChainTones{Tone::Blue, Tone::Purple, Tone::Red};
 
 // Shows where in its chain the slot's quest stands, and what it is about.
 class ChainDisplay final : public Component {
@@ -58,7 +57,7 @@ Image& AddPaper(Kit::Parent parent, Color color) {
 
 void AddProgress(QuestUIManager& view, SceneObject& paper, Color color) {
     view.startedVisual = QuestKit::AddLook(paper, "Running");
-    const Placement place = Place::BottomLeft(28, 36, 620, 68);
+    const Placement place = Place::BottomLeft(28, 48, 620, 72);
     auto& progress = view.GetObject().AddComponent<QuestUIProgressManager>();
     progress.slider =
         Kit::ProgressBar(*view.startedVisual, "Progress", place, Theme::kGold, Lerp(color, Theme::kInk, 0.6f));
@@ -70,7 +69,7 @@ void AddReadyLook(QuestUIManager& view, SceneObject& paper) {
     view.readyToClaimVisual = ready;
     AddPaper(ready, QuestKit::kGlowingPaper);
     QuestKit::AddRays(ready, Place::Right(0, 26, kRewardWidth, kRewardWidth));
-    QuestKit::AddClaim(view, ready, fmt::format("QuestClaim{}", view.id + 1), Place::BottomLeft(28, 18, 620, 112));
+    QuestKit::AddClaim(view, ready, fmt::format("QuestClaim{}", view.id + 1), Place::BottomLeft(28, 22, 620, 128));
 }
 
 // Covers the paper once the chain's last quest is claimed.
@@ -80,8 +79,8 @@ void AddFinishedLook(QuestUIManager& view, SceneObject& paper) {
     AddPaper(finished, Theme::kPaper);
     QuestKit::AddRays(finished, Place::Left(30, 0, 290, 290));
     Kit::Picture(finished, Art::Medal("emoji_events", Color::Hex(0xF7A911)), Place::Left(80, 0, 190, 190));
-    Kit::Label(finished, "ALL DONE!", Place::Fill(340, 64, 40, 140), {.size = 76, .align = TextAlign::Left});
-    Kit::Label(finished, "Every reward is yours", Place::Fill(340, 164, 40, 72),
+    Kit::Label(finished, "ALL DONE!", Place::Fill(340, 80, 40, 156), {.size = 76, .align = TextAlign::Left});
+    Kit::Label(finished, "Every reward is yours", Place::Fill(340, 180, 40, 88),
                {.color = Theme::kSoftInk, .align = TextAlign::Left});
 }
 
@@ -97,12 +96,12 @@ QuestUIManager& AddSlot(SceneObject& body, int slot) {
 
     SceneObject& paper = Kit::Group(frame, "Paper", Place::Fill(8, kHeading, 8, 8));
     AddPaper(paper, Theme::kPaper);
-    Kit::Picture(paper, Art::Rounded(24), Place::Right(16, 0, kRewardWidth - 32, 272), Theme::kMist);
+    Kit::Picture(paper, Art::Rounded(24), Place::Right(16, 0, kRewardWidth - 32, 304), Theme::kMist);
     AddProgress(view, paper, color);
     AddReadyLook(view, paper);
     view.infoText =
         Kit::Label(paper, "", Place::TopLeft(180, 20, 476, 140), {.size = 46, .align = TextAlign::Left, .wrap = true});
-    QuestKit::AddReward(view, paper, Place::Right(50, 34, 150, 150), Place::BottomRight(26, 34, kRewardWidth - 52, 64),
+    QuestKit::AddReward(view, paper, Place::Right(50, 34, 150, 150), Place::BottomRight(26, 46, kRewardWidth - 52, 64),
                         48);
 
     auto& display = frame.GetObject().AddComponent<ChainDisplay>();
@@ -127,10 +126,10 @@ void BuildQuestManagers(const StageContext& stage) {
 
 void BuildQuestSheet(const StageContext& stage) {
     SortingElement& sorting = AddSortedContainer(stage.sheets, "QuestPanel");
-    const Kit::SheetParts sheet = Kit::Sheet(*sorting.element, "Quests", "QUESTS", Tone::Orange, kSheetHeight);
+    const Kit::SheetParts sheet = Kit::Sheet(*sorting.element, "Quests", "QUESTS", Tone::Green, Kit::kTallSheet);
     FindFirst<UIManager>()->questPanel = sheet.root;
 
-    const QuestKit::Opener opener = QuestKit::AddOpener(stage, "Quests", "flag", StageLayout::kQuests);
+    const QuestKit::Opener opener = QuestKit::AddOpener(stage, "Quests", sheet, "flag", StageLayout::kQuests);
     for (int slot = 0; slot < QuestContent::kChainCount; ++slot) {
         opener.badge.questUIManagers.emplace_back(AddSlot(sheet.body, slot));
     }

@@ -20,6 +20,15 @@ Sprite MergeSign() {
                            {Art::Ball(Theme::kCoral), kWhite, 0.52f, {0.24f, -0.2f}}});
 }
 
+// It covers the button's sign and leaves the price in view.
+SceneObject& AddFreeEnd(SceneObject& frame) {
+    Image& end = Kit::Well(frame, "MergeFree", Place::Left(-2, 0, 134, 130), kWhite);
+    end.sprite = Art::Slab(Tone::Purple);
+    Kit::Picture(end, Art::AdMark(), Place::Top(0, 10, 64, 64));
+    Kit::Label(end, "FREE", Place::BottomBand(18, 42, 10), {.size = Theme::kSmallText, .color = kWhite});
+    return end.GetObject();
+}
+
 }  // namespace
 
 void BuildMergeButton(const StageContext& stage) {
@@ -28,7 +37,7 @@ void BuildMergeButton(const StageContext& stage) {
     frame.SetActive(false);
 
     const Kit::ButtonParts button = Kit::Button(frame, "MergeButton", "MERGE", Place::Fill(), {.textSize = 42});
-    button.label.GetRect().SetPlacement(Place::Fill(124, 12, 20, 70));
+    button.label.GetRect().SetPlacement(Place::Fill(140, 12, 20, 70));
     Image& disc = Kit::Picture(button.face, Sprite::Circle(), Place::Left(18, 6, 96, 96), Theme::kPaper);
     Kit::Picture(disc, MergeSign(), Place::Fill(12));
 
@@ -40,9 +49,9 @@ void BuildMergeButton(const StageContext& stage) {
     controller.buttonImage = button.face;
     controller.activateSprite = button.face.sprite;
     controller.deactivateSprite = button.face.disabledSprite;
-    controller.costText = Kit::Label(button.face, "", Place::Fill(124, 54, 20, 18), {.size = 52, .color = kWhite});
+    controller.costText = Kit::Label(button.face, "", Place::Fill(140, 54, 20, 18), {.size = 52, .color = kWhite});
     button.button.Clicked.Add({&controller, &MergeButtonController::Merge});
 
     controller.rewardedManager = controller.GetObject().AddComponent<RewardedUpgradeManager>();
-    AddFreeTab(*controller.rewardedManager, frame, "MergeFree", {&controller, &MergeButtonController::FreeUpgrade});
+    OfferForFree(*controller.rewardedManager, AddFreeEnd(frame), {&controller, &MergeButtonController::FreeUpgrade});
 }

@@ -10,14 +10,14 @@ using namespace engine;
 namespace {
 
 void BuildSpeedBar(SceneObject& hud) {
-    SceneObject& gauge = Kit::Group(hud, "SpeedGauge", StageLayout::kSpeedBar);
-    auto& controller = gauge.AddComponent<SpeedSliderController>();
-    controller.speedSlider = Kit::ProgressBar(gauge, "SpeedBar", Place::Fill(28, 8, 0, 8), Color::Hex(0xFF8A3C));
-    Kit::Picture(gauge, Art::Medal("bolt", Color::Hex(0xF2701D)), Place::Left(0, 0, 56, 56));
+    Image& gauge = Kit::Picture(hud, Art::Card(), StageLayout::kSpeedBar);
+    Kit::Label(gauge, "SPEED", Place::Left(10, 0, 136, 48),
+               {.size = 28, .color = Theme::kOrange, .icon = Sprite::Icon("bolt")});
+    auto& controller = gauge.GetObject().AddComponent<SpeedSliderController>();
+    controller.speedSlider =
+        Kit::ProgressBar(gauge, "SpeedBar", Place::Fill(150, 8, 8, 8), Color::Hex(0xFF9A3C), Theme::kTrack);
 
-    SceneObject& sign = Kit::Label(gauge, "MAX", Place::Fill(28, 0, 0, 0),
-                                   {.size = Theme::kSmallText, .color = kWhite, .outlined = true})
-                            .GetObject();
+    SceneObject& sign = Kit::Label(*controller.speedSlider, "MAX", Place::Fill(), {.size = 30}).GetObject();
     sign.SetActive(false);
     controller.maxTextObject = sign;
 }

@@ -25,17 +25,17 @@ inline constexpr Placement kShop = Place::TopRight(kSide, kMoneyRow, kButton, kB
 
 inline constexpr float kProgressRow = 208;
 inline constexpr Placement kPreviousStage = Place::TopLeft(kSide, kProgressRow, kButton, kButton);
-inline constexpr Placement kProgress = Place::Top(0, kProgressRow + 10, 696, 60);
-inline constexpr Placement kCaption = Place::Top(0, kProgressRow + 78, 696, 56);
+// The stage's card fills what the two buttons leave of it.
+inline constexpr Placement kStageRow = Place::TopBand(kProgressRow, kButton);
 inline constexpr Placement kNextStage = Place::TopRight(kSide, kProgressRow, kButton, kButton);
 
-inline constexpr float kPanelRow = 372;
+inline constexpr float kPanelRow = 356;
 inline constexpr Placement kQuests = Place::TopLeft(kSide, kPanelRow, kButton, kButton);
 inline constexpr Placement kCalendar = Place::TopLeft(kInner, kPanelRow, kButton, kButton);
-inline constexpr Placement kSpeedBar = Place::Top(0, kPanelRow - 12, 400, 48);
-inline constexpr std::array kBoostBadges{Place::Top(-124, kPanelRow + 44, 108, 108),
-                                         Place::Top(0, kPanelRow + 44, 108, 108),
-                                         Place::Top(124, kPanelRow + 44, 108, 108)};
+inline constexpr Placement kSpeedBar = Place::Top(0, kPanelRow, 408, 52);
+inline constexpr std::array kBoostBadges{Place::Top(-124, kPanelRow + 60, 108, 108),
+                                         Place::Top(0, kPanelRow + 60, 108, 108),
+                                         Place::Top(124, kPanelRow + 60, 108, 108)};
 inline constexpr Placement kLeaderboard = Place::TopRight(kInner, kPanelRow, kButton, kButton);
 inline constexpr Placement kBallPanel = Place::TopRight(kSide, kPanelRow, kButton, kButton);
 
@@ -44,7 +44,7 @@ inline constexpr float kAboveBoard = 530;
 inline constexpr float kBelowBoard = 610;
 inline constexpr Placement kBoard = Place::Fill(0, kAboveBoard, 0, kBelowBoard);
 
-inline constexpr float kOfferRow = 460;
+inline constexpr float kOfferRow = 478;
 inline constexpr float kOfferWidth = 140;
 inline constexpr float kOfferHeight = 150;
 inline constexpr float kInnerOffer = kSide + kOfferWidth + 12;
@@ -55,7 +55,7 @@ inline constexpr std::array kOfferSlots{Place::BottomLeft(kInnerOffer, kOfferRow
                                         Place::BottomRight(kInnerOffer, kOfferRow, kOfferWidth, kOfferHeight)};
 
 inline constexpr float kBannerHeight = 140;
-inline constexpr Placement kCards = Place::Bottom(0, kBannerHeight + 18, 1016, 262);
+inline constexpr Placement kCards = Place::Bottom(0, kBannerHeight + 14, 1016, 246);
 inline constexpr Placement kBanner = Place::BottomBand(0, kBannerHeight);
 inline constexpr Placement kNoAds = Place::BottomRight(kSide, (kBannerHeight - kButton) / 2, 156, kButton);
 

@@ -1,7 +1,5 @@
 #include "scenes/stage/StageProgress.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "economy/progress/LevelProgressBarManager.h"
@@ -10,11 +8,9 @@
 #include "economy/progress/LoadSceneButtonsManager.h"
 #include "economy/progress/NewLevelPopUpManager.h"
 #include "economy/progress/NextLevelButton.h"
-#include "engine/canvas/Animator.h"
-#include "playfield/patterns/PatternNameManager.h"
 #include "scenes/common/PanelSorting.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/playfield/PlayfieldContent.h"
+#include "scenes/stage/PatternChip.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/stage/StageScene.h"
 #include "template/events/Events.h"
@@ -24,6 +20,9 @@
 using namespace engine;
 
 namespace {
+
+constexpr float kChipWidth = 290;
+constexpr Placement kBar = Place::BottomBand(0, 44);
 
 bool IsLast(const StageContext& stage) {
     return stage.index + 1 == kStageCount;
@@ -41,33 +40,29 @@ void NameNeighbours(const StageContext& stage) {
     }
 }
 
-void BuildCaption(const StageContext& stage) {
-    SceneObject& caption = Kit::Group(stage.hud, "Caption", StageLayout::kCaption);
-    Kit::LabelStyle style{.size = 40, .color = kWhite, .align = TextAlign::Left, .outlined = true};
-    Kit::Label(caption, fmt::format("Stage {}", stage.index + 1), Place::Left(16, 0, 260, 56), style);
+// The card takes the room of a stage button that is never shown.
+SceneObject& AddStageCard(const StageContext& stage) {
+    const float left = stage.index == 0 ? StageLayout::kSide : StageLayout::kInner;
+    const float right = IsLast(stage) ? StageLayout::kSide : StageLayout::kInner;
+    SceneObject& row = Kit::Group(stage.hud, "StageRow", StageLayout::kStageRow);
+    SceneObject& card = Kit::Picture(row, Art::Card(), Place::Fill(left, 0, right, 0)).GetObject();
+    BuildPatternChip(card, Place::Right(12, 0, kChipWidth, 104), stage.index);
 
-    style.align = TextAlign::Right;
-    const std::string opening = Shared<PlayfieldContent>().OpeningPatternName(stage.index);
-    Text& pattern = Kit::Label(caption, opening, Place::Right(16, 0, 380, 56), style);
-    pattern.GetObject().AddComponent<PatternNameManager>().patternNameText = pattern;
-    auto& animator = pattern.GetObject().AddComponent<Animator>();
-    animator.playsWhenEnabled = false;
-    animator.clips = {{.name = "PatternChanged", .duration = 1.4f, .pose = [&pattern](Animator& self, float t) {
-                           self.GetTransform().SetLocalScale(Vector3(1 + 0.12f * std::sin(kPi * Clamp01(3 * t))));
-                           pattern.color = Lerp(Theme::kGold, kWhite, t * t);
-                       }}};
+    SceneObject& progress = Kit::Group(card, "Stage", Place::Fill(26, 10, kChipWidth + 30, 18));
+    Kit::Label(progress, fmt::format("Stage {} of {}", stage.index + 1, kStageCount), Place::TopBand(0, 54, 4),
+               {.size = 42, .align = TextAlign::Left});
+    return progress;
 }
 
 // It takes the bar's place.
-SceneObject& AddSign(const StageContext& stage, std::string_view text, std::string icon) {
-    Image& sign = Kit::Picture(stage.hud, Sprite::Box({.radius = 30, .color = Theme::kGold, .sheen = 0.4f}),
-                               StageLayout::kProgress);
-    Kit::Label(sign, text, Place::Fill(24, 0, 24, 0), {.size = 38, .icon = Sprite::Icon(std::move(icon))});
+SceneObject& AddSign(SceneObject& card, std::string_view text, std::string icon) {
+    Image& sign = Kit::Picture(card, Sprite::Box({.radius = 30, .color = Theme::kGold, .sheen = 0.4f}), kBar);
+    Kit::Label(sign, text, Place::Fill(16, 0, 16, 0), {.size = 32, .icon = Sprite::Icon(std::move(icon))});
     return sign.GetObject();
 }
 
 void AddPointCount(Slider& bar, LevelProgressManager& progress) {
-    Text& label = Kit::Label(bar, "", Place::Fill(), {.size = Theme::kSmallText, .color = kWhite, .outlined = true});
+    Text& label = Kit::Label(bar, "", Place::Fill(), {.size = 32});
     const Handler<> show{
         label, [&label, &progress] {
             label.SetText(fmt::format("{} / {} upgrades", progress.GetPoint(), progress.NeededPoint()));
@@ -76,13 +71,13 @@ void AddPointCount(Slider& bar, LevelProgressManager& progress) {
     progress.ProgressChanged.Add(show);
 }
 
-void BuildProgressBar(const StageContext& stage, SceneObject& nextButton) {
+void BuildProgressBar(const StageContext& stage, SceneObject& card, SceneObject& nextButton) {
     auto& bar = stage.AddManager<LevelProgressBarManager>("LevelProgressBarManager");
     bar.levelProgressManager = FindFirst<LevelProgressManager>();
-    bar.progressSlider = Kit::ProgressBar(stage.hud, "Progress", StageLayout::kProgress);
+    bar.progressSlider = Kit::ProgressBar(card, "Progress", kBar, Theme::kGold, Theme::kTrack);
     AddPointCount(*bar.progressSlider, *bar.levelProgressManager);
 
-    SceneObject& sign = AddSign(stage, fmt::format("STAGE {} IS OPEN", stage.index + 2), "lock_open");
+    SceneObject& sign = AddSign(card, fmt::format("STAGE {} IS OPEN", stage.index + 2), "lock_open");
     sign.SetActive(false);
     nextButton.AddComponent<NextLevelButton>().nextLevelText = sign;
     auto& pulse = nextButton.AddComponent<ButtonClickAnimation>();
@@ -125,7 +120,7 @@ void BuildNewStagePopUp(const StageContext& stage, LoadSceneButtonsManager& butt
     manager.panel = popUp.root;
     manager.levelText = Kit::Label(popUp.hero, "", Place::Center(0, -10, 160, 160), {.size = 124});
 
-    Kit::Label(popUp.card, "A new board with better balls! This one keeps earning for you.", Kit::kPopUpMessage,
+    Kit::Label(popUp.card, "A new board with better balls!\nThis one keeps earning for you.", Kit::kPopUpMessage,
                {.wrap = true});
     Kit::Button(popUp.card, "NewStageGo", "LET'S GO", Kit::kPopUpAction, {.icon = Sprite::Icon("arrow_forward")})
         .button.Clicked.Add({&manager, &NewLevelPopUpManager::NextLevel});
@@ -137,12 +132,12 @@ void BuildNewStagePopUp(const StageContext& stage, LoadSceneButtonsManager& butt
 
 void BuildStageProgress(const StageContext& stage) {
     NameNeighbours(stage);
-    BuildCaption(stage);
+    SceneObject& card = AddStageCard(stage);
     LoadSceneButtonsManager& buttons = BuildStageButtons(stage);
     if (IsLast(stage)) {
-        AddSign(stage, "FINAL STAGE", "emoji_events");
+        AddSign(card, "FINAL STAGE", "emoji_events");
     } else {
-        BuildProgressBar(stage, buttons.nextScenePanel->GetObject());
+        BuildProgressBar(stage, card, buttons.nextScenePanel->GetObject());
         BuildNewStagePopUp(stage, buttons);
     }
 }

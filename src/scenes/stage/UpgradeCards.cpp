@@ -28,19 +28,19 @@ constexpr std::array kKinds{
 };
 
 constexpr float kSlabRadius = 32;
-constexpr Placement kSlab = Place::BottomBand(18, 96, 16);
+constexpr Placement kSlab = Place::BottomBand(14, 92, 14);
 constexpr Placement kOnSlab = Place::Fill(14, 2, 14, 2 + Theme::kLip);
 
 void AddCaptions(UpgradeButton& card, SceneObject& face, const CardKind& kind) {
-    Image& medal = Kit::Picture(face, Art::Medal(kind.icon, kind.color), Place::TopLeft(16, 22, 80, 80));
+    Image& medal = Kit::Picture(face, Art::Medal(kind.icon, kind.color), Place::TopLeft(16, 20, 80, 80));
     card.images = {medal};
     card.imageAlphas = {0.6f};
 
     const Kit::LabelStyle level{.size = 32, .color = Theme::kSoftInk, .align = TextAlign::Left};
-    card.UpgradeName = Kit::Label(face, "", Place::TopLeft(106, 20, 204, 48), {.size = 40, .align = TextAlign::Left});
-    Kit::Label(face, "Level", Place::TopLeft(106, 64, 90, 38), level);
-    card.UpgradeLevel = Kit::Label(face, "", Place::TopLeft(196, 64, 110, 38), level);
-    card.Description = Kit::Label(face, "", Place::TopBand(104, 40, 14), {.size = 29, .color = Theme::kSoftInk});
+    card.UpgradeName = Kit::Label(face, "", Place::TopLeft(106, 18, 204, 48), {.size = 40, .align = TextAlign::Left});
+    Kit::Label(face, "Level", Place::TopLeft(106, 61, 90, 38), level);
+    card.UpgradeLevel = Kit::Label(face, "", Place::TopLeft(196, 61, 110, 38), level);
+    card.Description = Kit::Label(face, "", Place::TopBand(99, 38, 14), {.size = 29, .color = Theme::kSoftInk});
 }
 
 SceneObject& AddMaxSign(SceneObject& face) {
@@ -67,11 +67,20 @@ Card& AddCard(SceneObject& frame, const CardKind& kind) {
     return card;
 }
 
+// The tab stands on the card's top edge, and its touches reach down over the heading. It keeps away from the price,
+// where a finger that is buying level after level would start an advertisement by accident.
+void AddFreeTab(UpgradeButton& card, SceneObject& frame, const CardKind& kind) {
+    SceneObject& control =
+        Kit::Group(frame, std::string(kind.name) + "Free", Place::TopBand(-68, Theme::kTouchSize, 36));
+    Image& tab = Kit::Picture(control, Art::Slab(Tone::Purple, kSlabRadius), Place::TopBand(0, 80));
+    Kit::Label(tab, "FREE", kOnSlab, {.size = 42, .color = kWhite, .icon = Art::AdMark()});
+    OfferForFree(*card.GetComponent<RewardedUpgradeManager>(), control, {&card, &UpgradeButton::Upgrade});
+}
+
 void BuildPricedCard(SceneObject& frame, const CardKind& kind) {
     auto& card = AddCard<UpgradeButton>(frame, kind);
     card.UpgradeCost = Kit::Label(*card.buttonImage, "", kOnSlab, {.size = 52, .color = kWhite, .icon = Art::Coin()});
-    AddFreeTab(*card.GetComponent<RewardedUpgradeManager>(), frame, std::string(kind.name) + "Free",
-               {&card, &UpgradeButton::Upgrade});
+    AddFreeTab(card, frame, kind);
 }
 
 void BuildTimedCard(SceneObject& frame, const CardKind& kind) {
@@ -100,14 +109,12 @@ void BuildUpgradeCards(const StageContext& stage) {
     }
 }
 
-void AddFreeTab(RewardedUpgradeManager& offer, SceneObject& frame, std::string name, Handler<> claim) {
-    const Kit::ButtonParts tab = Kit::Button(frame, std::move(name), "FREE", Place::TopLeft(14, -40, 164, 62),
-                                             {.tone = Tone::Purple, .icon = Art::AdMark(), .textSize = 34});
-    tab.button.Clicked.Add(std::move(claim));
-    auto& transition = tab.object.AddComponent<Transition>();
+void OfferForFree(RewardedUpgradeManager& offer, SceneObject& control, Handler<> claim) {
+    Kit::MakePressable(control).Clicked.Add(std::move(claim));
+    auto& transition = control.AddComponent<Transition>();
     transition.hiddenScale = 0.4f;
     transition.leaveTime = 0;
-    tab.object.SetActive(false);
-    offer.freeButton = tab.object;
-    offer.ticketIcon = AddTicketBadge(tab.object, 56);
+    control.SetActive(false);
+    offer.freeButton = control;
+    offer.ticketIcon = AddTicketBadge(control, 56);
 }

@@ -95,6 +95,24 @@ TEST_F(CanvasLayoutTest, MarkupColoursWhatFollowsAndAnythingElseIsText) {
     }
 }
 
+TEST_F(CanvasLayoutTest, LongWholeNumbersAreSetInThrees) {
+    auto& text = Put<Text>(Root());
+    for (const std::string expected : {"9999", "12 345", "+$123 456.7", "1 234 567$", "0.123456", "1234/56 789"}) {
+        std::string source = expected;
+        std::erase(source, ' ');
+        text.SetText(source);
+        std::string seen;
+        float end = text.Layout().Start().x;
+        for (const PlacedGlyph& placed : text.Layout().Glyphs()) {
+            seen += placed.pen.x > end + 1 ? " " : "";
+            seen += static_cast<char>(placed.character);
+            end = placed.pen.x + placed.glyph->advance * text.Layout().FittedSize();
+        }
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(text.PlainText(), source);
+    }
+}
+
 TEST_F(CanvasLayoutTest, TextWrapsAndShrinksUntilItFitsItsBox) {
     auto& text = Put<Text>(Root(), {.size = {300, 120}});
     text.style = {.size = 60, .minSize = 10, .wrap = true};
