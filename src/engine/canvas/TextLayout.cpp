@@ -97,10 +97,12 @@ bool EndsDigitGroup(std::span<const PlacedGlyph> glyphs, std::size_t index) {
     return next != end && (end - next) % 3 == 0 && end - before.base() >= kFewestGrouped && !isFraction;
 }
 
-// As a multiple of the size.
+// As a multiple of the size. The typeface's 4 stands so far off that it would seem to begin a group, and is pulled in.
 float Advance(std::span<const PlacedGlyph> glyphs, std::size_t index) {
-    constexpr float kGroupGap = 0.22f;
-    return glyphs[index].glyph->advance + (EndsDigitGroup(glyphs, index) ? kGroupGap : 0);
+    constexpr float kGroupGap = 0.25f;
+    constexpr float kPull = 0.04f;
+    const bool beforeFour = IsDigit(glyphs[index]) && index + 1 < glyphs.size() && glyphs[index + 1].character == U'4';
+    return glyphs[index].glyph->advance + (EndsDigitGroup(glyphs, index) ? kGroupGap : 0) - (beforeFour ? kPull : 0);
 }
 
 // 0 at the start, 1/2 in the middle and 1 at the end.

@@ -11,6 +11,6 @@ void CameraTilt::Fit() {
         return;
     }
     fittedScreen = screen;
-    drag->maxValuesX = Lerp(47.0f, 60.0f, InverseLerp(16.0f / 9, 18.0f / 9, screen.y / screen.x));
+    drag->maxValuesX = Lerp(44.5f, 60.0f, InverseLerp(16.0f / 9, 18.0f / 9, screen.y / screen.x));
     GetTransform().SetLocalEuler({drag->maxValuesX, GetTransform().LocalEuler().y, 0});
 }

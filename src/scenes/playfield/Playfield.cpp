@@ -133,7 +133,7 @@ Camera& AddCamera(const Playfield& field) {
     auto& camera = eye.AddComponent<Camera>();
     camera.fieldOfView = 26;
     camera.narrowestAspect = 9.0f / 16;
-    camera.lensShift = {0, 0.035f};
+    camera.lensShift = {0, 0.043f};
     camera.nearClip = 10;
     camera.farClip = 300;
     eye.AddComponent<CameraPositionController>().springStageManager = field.springStageController;

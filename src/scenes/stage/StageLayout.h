@@ -42,7 +42,6 @@ inline constexpr Placement kBallPanel = Place::TopRight(kSide, kPanelRow, kButto
 // The room that the camera has to fit the board into.
 inline constexpr float kAboveBoard = 530;
 inline constexpr float kBelowBoard = 610;
-inline constexpr Placement kBoard = Place::Fill(0, kAboveBoard, 0, kBelowBoard);
 
 inline constexpr float kOfferRow = 478;
 inline constexpr float kOfferWidth = 140;
