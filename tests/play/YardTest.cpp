@@ -159,6 +159,13 @@ TEST_F(Yard, ThePlayerPicksUpALooseCrateAndCannotLeaveTheLawn) {
     }
 }
 
+TEST_F(Yard, TheTreeGoesOnRestingOverAFullDepotAfterARestart) {
+    Game().Wait(8);
+    const std::size_t crates = FindAll<ConvertableObject>().size();
+    Play("restart\nwait 3");
+    EXPECT_EQ(FindAll<ConvertableObject>().size(), crates);
+}
+
 TEST_F(Yard, TheBeltWaitsForATrayThatIsNeverEmptied) {
     int minted = 0;
     for (int round = 0; round < 11; ++round) {

@@ -1,6 +1,7 @@
 #include "engine/splines/Spline.h"
 #include "engine/splines/SplineFollower.h"
 #include "stackkit/KitTest.h"
+#include "stackkit/money/MoneyCollector.h"
 #include "stackkit/money/MoneyStackController.h"
 #include "stackkit/production/ConvertableObject.h"
 #include "stackkit/production/ProductionLineController.h"
@@ -67,6 +68,21 @@ TEST_F(Production, OnlyARiderIsConvertedAndItsStackEndsWithItsLastItem) {
     EXPECT_FALSE(riding);
     EXPECT_EQ(end.EndStack->GetStack()->ItemCount(), 3);
     EXPECT_FALSE(coins[3]->GetComponent<Rigidbody>()->isKinematic) << "the refused one lies loose";
+}
+
+TEST_F(Production, MoneyThatIsCollectedOffTheLineLeavesNoRiderBehind) {
+    auto& collector = Walker().GetObject().AddComponent<MoneyCollector>();
+    auto& crate = Add<ConvertableObject>();
+    line.GetObjectOnLine(crate.GetObject());
+    converter.ConvertStackable(crate);
+    line.GetObjectOnLine(Coin().GetObject());
+    for (const Ref<Money>& coin : FindAll<Money>()) {
+        collector.OnTriggerEnter(*coin->GetComponent<Collider>());
+    }
+    Frame();
+    EXPECT_TRUE(FindAll<SplineFollower>().empty());
+    Wait(1);
+    EXPECT_EQ(Balance(), kInitialMoney + 2 * kCoinValue);
 }
 
 TEST_F(Production, AStackThatDoesNotRideOutlivesItsLastItem) {

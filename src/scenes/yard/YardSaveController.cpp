@@ -36,12 +36,14 @@ void SilenceHeldItems() {
     }
 }
 
-// What comes back off the belt may be more than the pile would take.
+// What comes back off the belt may be more than the pile would take. It gets no spare room, so that whatever
+// feeds it sees when it is full.
 void Fill(StackController& pile, DynamicObjectType kind, int count) {
     Stack& stack = *pile.GetStack();
     const int usualCapacity = stack.StackCapacity();
-    stack.SetStackCapacity(kMostInAPile);
-    for (int made = 0; made < std::min(count, kMostInAPile); ++made) {
+    count = std::min(count, kMostInAPile);
+    stack.SetStackCapacity(std::max(usualCapacity, count));
+    for (int made = 0; made < count; ++made) {
         pile.AddToStackImmediately(*DynamicObjectSpawner::Instance()->Spawn(kind)->GetComponent<Stackable>());
     }
     stack.SetStackCapacity(usualCapacity);

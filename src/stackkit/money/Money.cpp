@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "library/motion/MovementBehaviour.h"
+#include "stackkit/production/ProductionLineController.h"
 #include "stackkit/stacks/CollectablePhysicsController.h"
 
 using namespace engine;
@@ -11,7 +12,7 @@ bool Money::Claim(Transform& target, Vector3 offset, Handler<> onArrival) {
     if (std::exchange(claimed, true)) {
         return false;
     }
-    UnStack();
+    ProductionLineController::Disembark(*this);
     if (physicsController) {
         physicsController->DisablePhysics();
     }

@@ -15,8 +15,8 @@ public:
 
     Money() { _itemType = Tolva::Packages::StackItemType::Money; }
 
-    // Takes the money out of its stack and out of reach of anything else, and flies it to `target`; without a mover it
-    // arrives at once. Of several claims only the first counts, and the others return false.
+    // Takes the money out of its stack, off its line and out of reach of anything else, and flies it to `target`;
+    // without a mover it arrives at once. Of several claims only the first counts, and the others return false.
     bool Claim(engine::Transform& target, engine::Vector3 offset, engine::Handler<> onArrival);
 
     // Pooled money can be claimed again each time it is lent out.

@@ -15,6 +15,8 @@ void MoneyStackTransporter::Transfer() {
         return;
     }
     lastStackingTime = 0;
+    // Whoever listens to the item hears of its handover as a second release.
+    item->UnStack();
     const Ref<Money> money = item.As<Money>();
     if (!money) {
         Log::Warning("{} dropped {}, which is not money.", Describe(), item->Describe());
