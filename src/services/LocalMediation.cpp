@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
@@ -69,6 +70,7 @@ Routine LocalMediation::Play(AdFormat format) {
 
 void LocalMediation::ShowCountdown(AdFormat format, float remaining) const {
     const bool over = remaining <= 0;
+    doneButton->interactable = over;
     countdownRing->fillAmount = over ? 1 : remaining / kLength;
     countdownText->SetText(over ? "OK" : std::to_string(SaturateToInt(std::ceil(remaining))));
     if (format == AdFormat::Rewarded) {

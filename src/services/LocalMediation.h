@@ -7,6 +7,7 @@
 #include "sdk/clients/MediationClient.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -29,6 +30,8 @@ public:
     engine::Ref<engine::Text> statusText;
     engine::Ref<engine::Text> countdownText;
     engine::Ref<engine::Image> countdownRing;
+    // The ring closes the advertisement too, once it reads OK.
+    engine::Ref<engine::Button> doneButton;
 
     // Placeholders are the same for everyone, so who is watching does not matter here.
     void SetUserId(const std::string& /*userId*/) override {}

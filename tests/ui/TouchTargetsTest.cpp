@@ -57,11 +57,23 @@ TEST_P(TouchTargetsTest, EveryButtonOfTheStageAndItsSheetsFitsAFinger) {
 
 TEST_P(TouchTargetsTest, EveryButtonOfTheOffersFitsAFinger) {
     settings.game.scene = "Stage1";
-    PlaceFile("remote-config.json", R"({"rw_order": "0,2,8", "bundle_offr1": "2,22", "bonus_order": "3,120,30"})");
+    PlaceFile("remote-config.json", R"({"rw_order": "0,2,8"})");
     Check("wait 13");
     Check("tap IncomeOfferDecline\nwait 13");
     Check("tap SpeedOfferDecline\nwait 1");
-    Check("tap SpeedOfferMini");
+    Check("tap SpeedOfferMini\nwait 3.5");
+    Check("tap AdDone");
+    EXPECT_FALSE(Game().CanTap("AdClose"));
+}
+
+TEST_P(TouchTargetsTest, EveryButtonOfABonusRunAndABundleFitsAFinger) {
+    settings.game.scene = "Stage1";
+    PlaceFile("remote-config.json", R"({"bonus_order": "3,120,2", "bundle_offr1": "2,6"})");
+    Check("wait 4");
+    Check("tap BonusDecline\nwait 10");
+    Check("tap StarterPackClose");
+    Check("tap BonusMini");
+    Check("tap BonusExit\nwait 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchTargetsTest,

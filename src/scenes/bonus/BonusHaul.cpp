@@ -56,7 +56,8 @@ public:
 };
 
 void AddTotal(SceneObject& card, double money) {
-    Text& total = Kit::Label(card, "0", Place::TopBand(Kit::kBelowHero + 86, 130, 56), {.size = 112, .icon = Art::Coin()});
+    Text& total =
+        Kit::Label(card, "0", Place::TopBand(Kit::kBelowHero + 86, 130, 56), {.size = 112, .icon = Art::Coin()});
     const auto countUp = [&total, money](Animator&, float t) {
         total.SetText(Figure::Whole(money * (1 - (1 - t) * (1 - t))));
     };
@@ -67,7 +68,7 @@ void AddTotal(SceneObject& card, double money) {
 
 void BuildBonusTally(const StageContext& stage) {
     Shared<UntoldHaul>().haul = Haul{.bonusNumber = stage.index - kStageCount};
-    const BoxStyle plate{.radius = 64, .color = Theme::kInk.WithAlpha(0.82f), .border = 6, .borderColor = Theme::kGold};
+    const BoxStyle plate{.radius = 64, .color = Theme::kInk, .border = 6, .borderColor = Theme::kGold};
     Image& pill = Kit::Picture(stage.hud, Sprite::Box(plate), Place::Bottom(0, StageLayout::kOfferRow, 520, 128));
     Kit::Label(pill, "WON SO FAR", Place::TopBand(12, 36, 40), {.size = 30, .color = kWhite});
     pill.GetObject().AddComponent<Tally>().text =
@@ -94,7 +95,8 @@ void BuildBonusResult(const StageContext& stage) {
     panel.GetObject().AddComponent<Announcer>().panel = panel;
 
     const Kit::ButtonParts close =
-        Kit::Button(popUp.card, "BonusResultClose", "CONTINUE", Place::Bottom(0, 64, 640, 156), {.textSize = 62});
+        Kit::Button(popUp.card, "BonusResultClose", "CONTINUE", Place::Bottom(0, 64, 640, 156),
+                    {.icon = Sprite::Icon("arrow_forward"), .textSize = 62});
     // The run ends under a player who is still tapping.
     auto& delay = close.object.AddComponent<ButtonDelayController>();
     delay.button = close.button;

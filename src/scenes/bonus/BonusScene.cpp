@@ -121,7 +121,7 @@ std::string BonusSceneName(int number) {
 
 void BuildBonusScene(int number) {
     const StageContext stage = BuildStageFrame(kStageCount + number);
-    BonusArt::AddBunting(stage.hud, number, Place::TopBand(412, 56, -4), 2, 7);
+    BonusArt::AddBunting(stage.hud, number, Place::TopBand(420, 56, -4), 2, 7);
     const Playfield playfield = BuildPlayfield(stage.managers, BonusPlayfield(stage.index));
     BuildStageCore(stage, playfield);
     BonusArt::AddFestiveSky(number);

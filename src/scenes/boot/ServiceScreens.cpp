@@ -45,6 +45,9 @@ void BuildFullScreen(SceneObject& screen, LocalMediation& mediation) {
     mediation.countdownRing = Kit::ProgressRing(cover, Place::Center(0, -500, 180, 180));
     mediation.countdownText =
         Kit::Label(*mediation.countdownRing, "", Place::Fill(34), {.size = Theme::kHugeText, .color = kWhite});
+    mediation.countdownRing->GetObject().name = "AdDone";
+    mediation.doneButton = Kit::MakePressable(*mediation.countdownRing);
+    mediation.doneButton->Clicked.Add({mediation, &LocalMediation::Close});
     mediation.statusText = Kit::Label(cover, "", Place::Center(0, -660, 960, 70), {.color = kWhite});
     Kit::IconButton(cover, "AdClose", "close", StageLayout::kShop)
         .button.Clicked.Add({mediation, &LocalMediation::Close});

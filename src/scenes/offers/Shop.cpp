@@ -43,7 +43,7 @@ void AddClaim(Kit::Parent parent, BundleType type, const Placement& place) {
 SceneObject& AddPackRow(SceneObject& list, BundleType type) {
     const BundleContent& content = ContentOf(type);
     SceneObject& paper = AddRow(list, content, BundleKit::ToneOf(content), 290);
-    BundleKit::AddArt(paper, content, Place::Left(26, 0, 156, 156));
+    BundleKit::AddArt(paper, content, Place::Left(24, 0, 148, 148));
     BundleKit::AddChips(paper, content, Place::Left(208, 0, 436, 150), 136);
     AddClaim(paper, type, Place::Right(16, 0, 246, 132));
     return *paper.Parent();
