@@ -1,4 +1,6 @@
 uniform sampler2D picture;
+// Pixels to leave as they are: the bottom left corner, and the top right.
+uniform vec4 spared;
 
 in vec2 place;
 in vec4 tint;
@@ -10,4 +12,6 @@ void main() {
     vec2 slope = vec2(dFdx(texel.a), dFdy(texel.a));
     float cover = clamp((texel.a - edge) * inversesqrt(max(dot(slope, slope), 1e-6)) + 0.5, 0.0, 1.0);
     result = tint * (edge > 0.0 ? vec4(1.0, 1.0, 1.0, cover) : texel);
+    vec2 within = step(spared.xy, gl_FragCoord.xy) * step(gl_FragCoord.xy, spared.zw);
+    result.a *= 1.0 - within.x * within.y;
 }

@@ -13,13 +13,7 @@ void CallbackList::Add(Component& component) {
 }
 
 void CallbackList::DropStopped() {
-    const auto drop = [this](Component* component) {
-        const bool stopped = !component->running || (phase == Phase::Start && component->started);
-        if (stopped) {
-            component->listed &= static_cast<std::uint8_t>(~bit);
-        }
-        return stopped;
-    };
+    const auto drop = [this](Component* component) { return Leaves(*component); };
     std::erase_if(members, drop);
     std::erase_if(newcomers, drop);
 }

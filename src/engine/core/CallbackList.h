@@ -22,26 +22,34 @@ public:
     template <class Callback>
     void Run(const Callback& callback) {
         AdmitNewcomers();
-        bool anyStopped = false;
-        for (Component* component : members) {
-            if (!IsDue(*component)) {
-                anyStopped = true;
-                continue;
-            }
+        std::size_t kept = 0;
+        for (Component* member : members) {
+            Component& component = *member;
             try {
-                callback(*component);
+                if (IsDue(component)) {
+                    callback(component);
+                }
             } catch (...) {
                 ReportCallbackFailure(component, name);
             }
+            if (!Leaves(component)) {
+                members[kept++] = &component;
+            }
         }
-        if (anyStopped || phase == Phase::Start) {
-            DropStopped();
-        }
+        members.resize(kept);
     }
 
 private:
     bool IsDue(const Component& component) const {
         return component.running && component.started != (phase == Phase::Start);
+    }
+    // Whether the component has no more business here; if so, it is marked as unlisted.
+    bool Leaves(Component& component) const {
+        const bool leaves = !component.running || (phase == Phase::Start && component.started);
+        if (leaves) {
+            component.listed &= static_cast<std::uint8_t>(~bit);
+        }
+        return leaves;
     }
     void AdmitNewcomers();
 

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "engine/core/Lifespan.h"
+#include "engine/core/Pooled.h"
 
 namespace engine {
 
-class Object {
+class Object : public Pooled {
 public:
     Object() = default;
     virtual ~Object() = default;

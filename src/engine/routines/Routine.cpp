@@ -1,25 +1,10 @@
 #include "engine/routines/Routine.h"
 
-#include <memory_resource>
-
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/routines/RoutineRunner.h"
 
 namespace engine {
-namespace {
-
-std::pmr::memory_resource& FramePool() {
-#ifdef __SANITIZE_ADDRESS__
-    // A pool would hide the use of an ended routine from the sanitizer.
-    return *std::pmr::new_delete_resource();
-#else
-    static std::pmr::unsynchronized_pool_resource pool;
-    return pool;
-#endif
-}
-
-}  // namespace
 
 void Wait::Begin() {
     frame = Time::FrameCount();
@@ -59,14 +44,6 @@ void Routine::await_resume() const {
     if (frame.promise().failure) {
         std::rethrow_exception(frame.promise().failure);
     }
-}
-
-void* Routine::promise_type::operator new(std::size_t size) {
-    return FramePool().allocate(size);
-}
-
-void Routine::promise_type::operator delete(void* memory, std::size_t size) {
-    FramePool().deallocate(memory, size);
 }
 
 bool Routine::promise_type::IsDue(ResumePoint point) const {

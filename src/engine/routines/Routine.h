@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Lifespan.h"
+#include "engine/core/Pooled.h"
 
 namespace engine {
 
@@ -112,12 +113,9 @@ private:
     Frame frame;
 };
 
-class Routine::promise_type {
+// Pooled, so that starting a routine does not allocate in ordinary play.
+class Routine::promise_type : public Pooled {
 public:
-    // Frames are recycled, so that starting a routine does not allocate in ordinary play.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* memory, std::size_t size);
-
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() const { return {}; }
     std::suspend_always final_suspend() const noexcept { return {}; }

@@ -33,8 +33,24 @@ void UseDepthSlice(float from, float to, std::size_t index, std::size_t count) {
     glDepthRangef(edge(index + 1), edge(index));
 }
 
-bool HasMeshes(const View& view) {
-    return std::ranges::any_of(view.meshes, [](const MeshBatch& batch) { return !batch.instances.empty(); });
+// The whole pixels that the meshes of these views touch; empty when they have none.
+Rect MeshArea(std::span<const View> views, Vector2 displaySize) {
+    Rect area{displaySize, Vector2(0)};
+    for (const View& view : views) {
+        for (const MeshBatch& batch : view.meshes) {
+            for (const MeshInstance& instance : batch.instances) {
+                const auto& rows = instance.rows;
+                const Matrix4 toWorld = glm::transpose(Matrix4(rows[0], rows[1], rows[2], Vector4(0, 0, 0, 1)));
+                const Bounds box = batch.mesh->BoundsAt(instance.blend).Transformed(view.worldToClip * toWorld);
+                const Vector2 middle = (Vector2(box.Center()) + 1.0f) * displaySize / 2.0f;
+                // A ball's dome turns to face the eye, and so may reach as far along any axis as along its longest.
+                const Vector2 half = Vector2(box.Size()) * displaySize / 4.0f;
+                const float reach = std::max(half.x, half.y) * 1.25f + 1;
+                area = {glm::min(area.min, glm::floor(middle - reach)), glm::max(area.max, glm::ceil(middle + reach))};
+            }
+        }
+    }
+    return area;
 }
 
 void SetClip(const Rect& clip) {
@@ -90,6 +106,10 @@ private:
         }
         DrawMeshes(view, Surface::Solid);
         DrawMeshes(view, Surface::SeeThrough);
+        DrawOverlays(view);
+    }
+
+    void DrawOverlays(const View& view) {
         DrawInView(view.effects, view, Depth::Test);
         DrawInView(view.labels, view, Depth::Ignore);
     }
@@ -151,33 +171,32 @@ private:
         }
     }
 
-    // The canvas smooths its own edges and is far cheaper on plain pixels, so only what lies behind its last mesh is
-    // multisampled.
+    // The canvas smooths its own edges and is far cheaper on plain pixels, so it is multisampled only where it has
+    // meshes. It is drawn there first, and everywhere else after the samples are resolved.
     void DrawCanvas(const Picture& picture) {
-        const std::span<const DrawList::Batch> batches = picture.canvas->Batches();
-        std::size_t sampled = 0;
-        std::size_t models = 0;
-        for (std::size_t i = 0; i < batches.size(); ++i) {
-            if (batches[i].models && HasMeshes(picture.canvasModels[models++])) {
-                sampled = i + 1;
-            }
+        const Vector2 size(picture.width, picture.height);
+        const Rect sampled = MeshArea(picture.canvasModels, size);
+        if (!sampled.IsEmpty()) {
+            DrawCanvasBatches(picture, sampled, true);
         }
-        std::size_t modelsDrawn = 0;
-        DrawCanvasBatches(picture, batches.first(sampled), modelsDrawn);
         target.Resolve();
-        DrawCanvasBatches(picture, batches.subspan(sampled), modelsDrawn);
+        spared = sampled;
+        DrawCanvasBatches(picture, kNoClip, false);
+        spared = {};
     }
 
-    void DrawCanvasBatches(const Picture& picture, std::span<const DrawList::Batch> batches, std::size_t& modelsDrawn) {
+    void DrawCanvasBatches(const Picture& picture, const Rect& area, bool withMeshes) {
         const Matrix4 toClip =
             glm::ortho(0.0f, static_cast<float>(picture.width), 0.0f, static_cast<float>(picture.height));
         bool isBound = false;
-        for (const DrawList::Batch& batch : batches) {
-            SetClip(batch.clip);
+        std::size_t modelsDrawn = 0;
+        for (const DrawList::Batch& batch : picture.canvas->Batches()) {
+            SetClip(batch.clip.Intersection(area));
             if (batch.models) {
                 UseDepthSlice(0, 0.5f, modelsDrawn, picture.canvasModels.size());
                 const int callsBefore = statistics.drawCalls;
-                DrawView(picture.canvasModels[modelsDrawn++]);
+                const View& models = picture.canvasModels[modelsDrawn++];
+                withMeshes ? DrawView(models) : DrawOverlays(models);
                 isBound = isBound && statistics.drawCalls == callsBefore;
                 continue;
             }
@@ -197,6 +216,7 @@ private:
         flat.Use();
         flat.Set("toClip", toClip);
         flat.Set("opacity", opacity);
+        flat.Set("spared", Vector4(spared.min, spared.max));
     }
 
     void DrawFlat(const DrawList::Batch& batch) {
@@ -220,6 +240,8 @@ private:
     std::shared_ptr<Texture> white = std::make_shared<Texture>(1, 1, kWhite);
     std::shared_ptr<Texture> bare = std::make_shared<Texture>(1, 1);
     const Texture* skins = nullptr;
+    // Pixels that flat drawing leaves as they are.
+    Rect spared;
 };
 
 GlRenderer::GlRenderer(const std::filesystem::path& shaderFolder) : passes(std::make_unique<Passes>(shaderFolder)) {}
