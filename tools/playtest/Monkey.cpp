@@ -66,7 +66,7 @@ private:
     Move ChooseMove() {
         constexpr std::pair<int, Move> kMoves[] = {
             {900, &Monkey::TapControl}, {100, &Monkey::TapTwice},   {150, &Monkey::TapTwoControls},
-            {40, &Monkey::TapAnywhere}, {60, &Monkey::HoldOrLetGo}, {80, &Monkey::Drag},
+            {40, &Monkey::TapAnywhere}, {60, &Monkey::HoldOrLetGo}, {160, &Monkey::Drag},
             {20, &Monkey::TurnWheel},   {100, &Monkey::PressKey},   {300, &Monkey::Hesitate},
             {60, &Monkey::Watch},       {20, &Monkey::Stutter},     {10, &Monkey::LookAway},
             {6, &Monkey::Resize},       {20, &Monkey::ChangeNetwork}, {4, &Monkey::BuyEagerly},
@@ -153,7 +153,7 @@ private:
     void WaitForPopUp() {
         CheckUp();
         for (const double end = driver.SecondsPlayed() + UpTo(200);
-             driver.SecondsPlayed() < end && driver.CanTap("PlayArea");) {
+             driver.SecondsPlayed() < end && CanPlay();) {
             driver.Wait(0.25);
         }
     }
@@ -256,12 +256,15 @@ private:
             if (wayOut != controls.end()) {
                 Note("leave by {}", wayOut->object->name);
                 driver.TapAt(wayOut->point);
-            } else if (driver.CanTap("PlayArea")) {
+            } else if (CanPlay()) {
                 continue;
             }
             disturbed = driver.SecondsPlayed();
         }
     }
+
+    // The workbench is all controls, and has no play area to go back to.
+    bool CanPlay() const { return driver.CanTap("PlayArea") || Scenes::ActiveName() == "Workbench"; }
 
     void ChangeMood() { shunned.clear(); }
 
