@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/canvas/Canvases.h"
+#include "engine/canvas/Joystick.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
@@ -65,13 +66,13 @@ private:
 
     Move ChooseMove() {
         constexpr std::pair<int, Move> kMoves[] = {
-            {900, &Monkey::TapControl}, {100, &Monkey::TapTwice},   {150, &Monkey::TapTwoControls},
-            {40, &Monkey::TapAnywhere}, {60, &Monkey::HoldOrLetGo}, {160, &Monkey::Drag},
-            {20, &Monkey::TurnWheel},   {100, &Monkey::PressKey},   {300, &Monkey::Hesitate},
-            {60, &Monkey::Watch},       {20, &Monkey::Stutter},     {10, &Monkey::LookAway},
+            {900, &Monkey::TapControl}, {100, &Monkey::TapTwice},     {150, &Monkey::TapTwoControls},
+            {40, &Monkey::TapAnywhere}, {60, &Monkey::HoldOrLetGo},   {160, &Monkey::Drag},
+            {20, &Monkey::TurnWheel},   {100, &Monkey::PressKey},     {300, &Monkey::Hesitate},
+            {60, &Monkey::Watch},       {20, &Monkey::Stutter},       {10, &Monkey::LookAway},
             {6, &Monkey::Resize},       {20, &Monkey::ChangeNetwork}, {4, &Monkey::BuyEagerly},
-            {2, &Monkey::WalkOff},      {30, &Monkey::CheckUp},     {12, &Monkey::WaitForPopUp},
-            {3, &Monkey::ChangeMood},   {8, &Monkey::Restart},      {3, &Monkey::Crash}};
+            {2, &Monkey::WalkOff},      {30, &Monkey::CheckUp},       {12, &Monkey::WaitForPopUp},
+            {3, &Monkey::ChangeMood},   {8, &Monkey::Restart},        {3, &Monkey::Crash}};
         Move chosen = nullptr;
         int total = 0;
         for (const auto& [weight, move] : kMoves) {
@@ -152,10 +153,20 @@ private:
 
     void WaitForPopUp() {
         CheckUp();
-        for (const double end = driver.SecondsPlayed() + UpTo(200);
-             driver.SecondsPlayed() < end && CanPlay();) {
+        const bool walks = static_cast<bool>(FindFirst<Joystick>());
+        for (const double end = driver.SecondsPlayed() + UpTo(200); driver.SecondsPlayed() < end && CanPlay();) {
+            if (walks) {
+                Stroll();
+            }
             driver.Wait(0.25);
         }
+    }
+
+    // A few steps and a rest, which is how the yard's pads are used.
+    void Stroll() {
+        Drag();
+        Hesitate();
+        TapControl();
     }
 
     void Stutter() {
