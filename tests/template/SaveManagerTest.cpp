@@ -117,6 +117,13 @@ TEST_F(SaveManagerTest, MilestonesAreReportedOnlyWhileOnboarding) {
     EXPECT_EQ(save.GetNumberOfUsesOfTheSpecialBall(), 1);
 }
 
+TEST_F(SaveManagerTest, EndlessBuyingDoesNotGrowTheSaveForEver) {
+    for (int bought = 0; bought < 3000; ++bought) {
+        save.AddUpgradeMade(UpgradeType::MergeBalls);
+    }
+    EXPECT_EQ(save.gameSave.upgradesMade.size(), 1000);
+}
+
 TEST_F(SaveManagerTest, AnObjectRecordReplacesOnlyItsOwnEarlierSelf) {
     save.gameSave.GameSaveData = {{.Key = SaveType::Boost}};
     save.SaveValue(SaveType::Boost, {"speed", {{"time", 1}}});

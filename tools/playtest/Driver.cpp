@@ -189,3 +189,9 @@ int Driver::FramesIn(double seconds) const {
 }
 
 }  // namespace playtest
+
+// A graphics driver holds its caches in its own globals. Were it unloaded, the leak sanitizer would find nothing that
+// points at them and report them as leaks, so in the tools and the tests no library is ever unloaded.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}

@@ -182,6 +182,11 @@ int SaveManager::GetUpgradeMasterLevel(UpgradeType type, int stage) const {
 }
 
 void SaveManager::AddUpgradeMade(UpgradeType type) {
+    // Buying never ends, and the save must not grow with it for ever.
+    constexpr std::size_t kMostRemembered = 1000;
+    if (gameSave.upgradesMade.size() >= kMostRemembered) {
+        return;
+    }
     gameSave.upgradesMade.push_back(type);
     const std::size_t count = gameSave.upgradesMade.size();
     if (count == 1) {
