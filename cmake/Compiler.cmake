@@ -15,8 +15,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # The cache accepts precompiled headers only with these checks relaxed.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
+    # The cache accepts precompiled headers only with these checks relaxed. The other two settings spare it a run of
+    # the preprocessor on a miss, and hashing the same headers for every source file.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 CCACHE_INODECACHE=1 "${CCACHE}")
 endif()
 
 find_program(MOLD mold)
@@ -34,10 +36,6 @@ set(COMMON_HEADERS
 function(add_floor name)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-    if(NOT sources)
-        file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/empty.cpp" CONTENT "")
-        set(sources "${PROJECT_BINARY_DIR}/empty.cpp")
-    endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})

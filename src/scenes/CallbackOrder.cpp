@@ -1,8 +1,8 @@
 #include "scenes/CallbackOrder.h"
 
-#include "economy/daily/DailyRewardManager.h"
 #include "economy/bonus/BonusStageBallMoneyCalculator.h"
 #include "economy/bonus/DailyStageSaveDataCleaner.h"
+#include "economy/daily/DailyRewardManager.h"
 #include "economy/income/IncomeController.h"
 #include "economy/offline/OfflineIncomeManager.h"
 #include "economy/quests/QuestManager.h"
@@ -15,8 +15,8 @@
 #include "playfield/looks/BallGlide.h"
 #include "playfield/speed/SpeedManager.h"
 #include "playfield/springs/SpringStageController.h"
-#include "sdk/core/VortanInitializer.h"
 #include "scenes/yard/Tracking.h"
+#include "sdk/core/VortanInitializer.h"
 #include "stackkit/stacks/StackController.h"
 #include "template/GameManager.h"
 

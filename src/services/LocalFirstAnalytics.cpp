@@ -14,7 +14,8 @@ using namespace Zelo::Vortan::Runtime;
 void LocalFirstAnalytics::OnCreate() {
     const std::filesystem::path path = System::DataFolder() / "remote-config.json";
     try {
-        remoteValues = std::filesystem::exists(path) ? nlohmann::json::parse(std::ifstream(path)).get<Values>() : Values();
+        remoteValues =
+            std::filesystem::exists(path) ? nlohmann::json::parse(std::ifstream(path)).get<Values>() : Values();
     } catch (const std::exception& failure) {
         Log::Warning("{} is ignored, since it is not a JSON object of texts: {}", path.string(), failure.what());
     }

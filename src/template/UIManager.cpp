@@ -5,16 +5,6 @@
 
 using namespace engine;
 
-namespace {
-
-void SetShown(Ref<SceneObject> panel, bool shown) {
-    if (panel) {
-        panel->SetActive(shown);
-    }
-}
-
-}  // namespace
-
 void UIManager::OnStart() {
     if (MainCanvas) {
         mainCanvasRect = MainCanvas->GetComponent<RectTransform>();
@@ -22,11 +12,11 @@ void UIManager::OnStart() {
 }
 
 void UIManager::ShowCapacityWarning() const {
-    SetShown(CapacityWarning, true);
+    SetActiveIfPresent(CapacityWarning, true);
 }
 
 void UIManager::HideCapacityWarning() const {
-    SetShown(CapacityWarning, false);
+    SetActiveIfPresent(CapacityWarning, false);
 }
 
 void UIManager::ShowPlayerUpgradePanel() const {
@@ -41,9 +31,9 @@ void UIManager::ShowPlayerUpgradePanel() const {
 }
 
 void UIManager::HidePlayerUpgradePanel() const {
-    SetShown(PlayerUpgradePanel, false);
+    SetActiveIfPresent(PlayerUpgradePanel, false);
 }
 
 void UIManager::EnableQuestPanel(bool enable) const {
-    SetShown(questPanel, enable);
+    SetActiveIfPresent(questPanel, enable);
 }

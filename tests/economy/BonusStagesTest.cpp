@@ -32,12 +32,8 @@ protected:
         Configure("3,0,1,2,120,450");
     }
 
-    // The other pop-ups are put off for good.
-    void Configure(std::string_view order, std::string_view constants = "100,100,100") {
-        PlaceFile("remote-config.json",
-                  fmt::format(R"({{"rw_order": "0,99999", "bundle_offr1": "0,99999", "inter_time": "99999",
-                                  "rateus": "99999,99999", "bonus_order": "{}", "constants2": "{}"}})",
-                              order, constants));
+    void Configure(const std::string& order, const std::string& constants = "100,100,100") {
+        SetRemote({{"bonus_order", order}, {"constants2", constants}});
     }
 
     BonusStageManager& Offer() { return Find<BonusStageManager>(); }

@@ -1,8 +1,10 @@
 #include "economy/StageTest.h"
+#include "economy/income/EarnedMoneyAmountCalculator.h"
 #include "economy/income/IncomeController.h"
 #include "economy/tickets/TicketCounter.h"
 #include "economy/tickets/TicketUsedAnimation.h"
 #include "economy/upgrades/LevelUpgradesManager.h"
+#include "economy/upgrades/SpecialBallButtonManager.h"
 #include "economy/upgrades/UpgradeButtonWithTimer.h"
 #include "economy/upgrades/UpgradeManager.h"
 #include "engine/core/Scenes.h"
@@ -13,8 +15,6 @@
 #include "scenes/stage/StageCore.h"
 #include "scenes/stage/UpgradeCards.h"
 #include "template/upgrades/Upgrade.h"
-#include "economy/upgrades/SpecialBallButtonManager.h"
-#include "economy/income/EarnedMoneyAmountCalculator.h"
 
 using namespace engine;
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <map>
-
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include "playfield/balls/BallsManager.h"
 #include "playfield/springs/SpringStageController.h"
@@ -15,17 +12,9 @@
 // The first stage on a device. Nothing interrupts it but what the test's own remote values ask for.
 class OffersTest : public PlayTest {
 protected:
-    using Remote = std::map<std::string, std::string>;
-
     OffersTest() {
         settings.game.scene = "Stage1";
         settings.fps = 30;
-    }
-
-    void SetRemote(Remote values) const {
-        values.insert(
-            {{"rw_order", "0,9999"}, {"bundle_offr1", "0,9999"}, {"inter_time", "9999"}, {"rateus", "9999,0"}});
-        PlaceFile("remote-config.json", nlohmann::json(values).dump());
     }
 
     void Begin(Remote values = {}) {
@@ -52,12 +41,6 @@ protected:
         WaitFor("AdClose", 1);
         Game().Wait(LocalMediation::kLength + 0.1);
         Play("tap AdClose\nwait 0.1");
-    }
-
-    // How often exactly this analytics event was sent. Its line in the log ends in the play time.
-    int Sent(std::string_view event) const {
-        return static_cast<int>(std::ranges::count(
-            log.lines, event, [](std::string_view line) { return line.substr(0, line.rfind(':')); }));
     }
 
     static SaveManager& Save() { return *SaveManager::Instance(); }

@@ -1,4 +1,5 @@
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include "economy/progress/ProgressionValues.h"
 #include "economy/upgrades/UpgradeInfoManager.h"
@@ -16,8 +17,9 @@ namespace {
 using engine::Shared;
 
 template <class List, class Describe>
-std::string Joined(const List& list, Describe describe) {
+std::string Joined(const List& list, const Describe& describe) {
     std::vector<std::string> parts;
+    parts.reserve(std::size(list));
     for (const auto& entry : list) {
         parts.push_back(fmt::format("{}", describe(entry)));
     }

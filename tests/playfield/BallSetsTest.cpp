@@ -30,7 +30,9 @@ protected:
         return model.GetComponentInChildren<MeshRenderer>()->sharedMaterials.front()->skin.tile;
     }
     static int WornSkin() { return SkinOf(*FindFirst<BallVisualManager>()->meshObject); }
-    static int FirstSkinOf(int set) { return SkinOf(Instantiate(Shared<BallLooks>().byLevel[0]->ballVisuals[set].levelPrefab)); }
+    static int FirstSkinOf(int set) {
+        return SkinOf(Instantiate(Shared<BallLooks>().byLevel[0]->ballVisuals[set].levelPrefab));
+    }
 
     int LevelsReached() {
         const auto& elements = Find<UIBallUnlockManager>().elements;
@@ -89,8 +91,8 @@ TEST_F(BallSetsTest, ASetGivenFromElsewhereIsMarkedWhenTheShopNextOpens) {
 }
 
 TEST_F(BallSetsTest, PricesAreCutToThousandsMillionsOrBillions) {
-    const std::pair<int, const char*> cases[] = {
-        {1000, ""}, {1001, "1K"}, {1999, "1K"}, {1'000'000, "1000K"}, {1'000'001, "1M"}, {1'000'000'000, "1B"}};
+    const std::pair<int, const char*> cases[] = {{1000, ""},           {1001, "1K"},      {1999, "1K"},
+                                                 {1'000'000, "1000K"}, {1'000'001, "1M"}, {1'000'000'000, "1B"}};
     for (const auto& [price, text] : cases) {
         Set(kSport).ChangeCostText(price);
         EXPECT_EQ(Set(kSport).costText->GetText(), text) << price;

@@ -12,9 +12,7 @@
 // A real stage with the balls that a test chooses, and no offers to interrupt it.
 class BoardTest : public StageTest {
 protected:
-    BoardTest() {
-        PlaceFile("remote-config.json", R"({"rw_order":"0,99999","bundle_offr1":"0,99999","inter_time":"99999"})");
-    }
+    BoardTest() { SetRemote(); }
 
     // Enters the stage again with these balls saved. Their levels are no news.
     void LoadBalls(const std::vector<int>& levels) {

@@ -46,8 +46,8 @@ TEST_F(KitSaving, CarriedItemsAreSavedWithThePlayerAndOneThatCannotBeIsSkipped) 
 }
 
 TEST_F(KitSaving, FaultyRecordsAreSkippedAndTheRestIsLoaded) {
-    const std::vector records{Record(kUp, 1), Record(kUp, DynamicObjectType::None),
-                              Record(7, DynamicObjectType::Money), Record(kRight, DynamicObjectType::Money)};
+    const std::vector records{Record(kUp, 1), Record(kUp, DynamicObjectType::None), Record(7, DynamicObjectType::Money),
+                              Record(kRight, DynamicObjectType::Money)};
     spawner.LoadDynamicObjects(&records);
     ASSERT_EQ(FindAll<Money>().size(), 1U);
     EXPECT_EQ(FindFirst<Money>()->GetTransform().Position(), kRight);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,8 @@
 // files before that. A line that fails, or a callback that throws, fails the test.
 class PlayTest : public testing::Test {
 protected:
+    using Remote = std::map<std::string, std::string>;
+
     PlayTest() { settings.game.dataFolder = folder.Path(); }
 
     void TearDown() override {
@@ -44,6 +48,23 @@ protected:
 
     void PlaceFile(const std::filesystem::path& name, std::string_view content) const {
         std::ofstream(folder.Path() / name) << content;
+    }
+
+    // The remote values of the next start. Pop-ups that come with time are put off for good, unless they are given.
+    void SetRemote(Remote values = {}) const {
+        values.insert(
+            {{"rw_order", "0,99999"}, {"bundle_offr1", "0,99999"}, {"inter_time", "99999"}, {"rateus", "99999,99999"}});
+        std::vector<std::string> members;
+        for (const auto& [key, value] : values) {
+            members.push_back(fmt::format(R"("{}": "{}")", key, value));
+        }
+        PlaceFile("remote-config.json", fmt::format("{{{}}}", fmt::join(members, ", ")));
+    }
+
+    // How often exactly this analytics event was sent. Its line in the log ends in the play time.
+    int Sent(std::string_view event) const {
+        return static_cast<int>(std::ranges::count(
+            log.lines, event, [](std::string_view line) { return line.substr(0, line.rfind(':')); }));
     }
 
     LogRecord log;

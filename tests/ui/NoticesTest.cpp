@@ -61,7 +61,7 @@ TEST_F(NoticesTest, OnlyDevelopersSeeTheDebugButtons) {
 
 class RateUsTest : public PanelTest {
 protected:
-    RateUsTest() : PanelTest(10) {}
+    RateUsTest() { SetRemote({{"rateus", "10,99999"}}); }
 
     bool IsAsked() { return Game().CanTap("RateUsRate"); }
 };

@@ -101,7 +101,9 @@ TEST_F(WidgetsTest, AnElementStaysOverItsObject) {
     Wait(0.1f);
     const Camera& camera = Add<Camera>();
     Wait(0.1f);
-    EXPECT_LT(glm::distance(Vector2(follower.GetTransform().Position()), Vector2(camera.WorldToScreenPoint({1, 2, 10}))), 0.01f);
+    EXPECT_LT(
+        glm::distance(Vector2(follower.GetTransform().Position()), Vector2(camera.WorldToScreenPoint({1, 2, 10}))),
+        0.01f);
     Destroy(follower.target);
     Wait(0.1f);
 }

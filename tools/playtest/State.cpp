@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/income/EarnedMoneyAmountCalculator.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
-#include "template/save/SaveManager.h"
-#include "economy/income/EarnedMoneyAmountCalculator.h"
 #include "playfield/balls/Ball.h"
 #include "playfield/balls/BallsManager.h"
 #include "template/flow/SceneController.h"
+#include "template/save/SaveManager.h"
 
 using namespace engine;
 

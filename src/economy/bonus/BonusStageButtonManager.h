@@ -1,5 +1,5 @@
-// Takes the claim of a bonus stage, and runs the mini button that a declined offer shrinks into. It stays active, at the
-// mini button's place.
+// Takes the claim of a bonus stage, and runs the mini button that a declined offer shrinks into. It stays active, at
+// the mini button's place.
 #pragma once
 
 #include <string>

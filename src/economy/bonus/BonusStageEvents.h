@@ -1,4 +1,4 @@
-// The analytics events of the bonus stages. Some are filed under the scene's name as it is, and some without its blanks.
+// The analytics events of the bonus stages. Some are filed under the scene's name as it is, some without its blanks.
 #pragma once
 
 #include <string>

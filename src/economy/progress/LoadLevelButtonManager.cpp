@@ -32,10 +32,6 @@ void LoadLevelButtonManager::SetLook(bool usable) {
 }
 
 void LoadLevelButtonManager::ShowLock(bool locked) const {
-    if (lockedObject) {
-        lockedObject->SetActive(locked);
-    }
-    if (unlockedObject) {
-        unlockedObject->SetActive(!locked);
-    }
+    SetActiveIfPresent(lockedObject, locked);
+    SetActiveIfPresent(unlockedObject, !locked);
 }

@@ -11,16 +11,6 @@
 
 using namespace engine;
 
-namespace {
-
-void Show(const Ref<SceneObject>& look, bool shown) {
-    if (look) {
-        look->SetActive(shown);
-    }
-}
-
-}  // namespace
-
 Ref<Quest> QuestUIManager::Quest() {
     if (!_quest) {
         SetQuest(LookUpQuest());
@@ -76,19 +66,19 @@ void QuestUIManager::ChangeVisual(QuestState state) {
 }
 
 void QuestUIManager::ActivateNotStartedVisual(bool activate) const {
-    Show(notStartedVisual, activate);
+    SetActiveIfPresent(notStartedVisual, activate);
 }
 
 void QuestUIManager::ActivateNotCompleteVisual(bool activate) const {
-    Show(startedVisual, activate);
+    SetActiveIfPresent(startedVisual, activate);
 }
 
 void QuestUIManager::ActivateCompleteVisual(bool activate) const {
-    Show(completeVisual, activate);
+    SetActiveIfPresent(completeVisual, activate);
 }
 
 void QuestUIManager::ActivateClaimedVisual(bool activate) {
-    Show(readyToClaimVisual, activate);
+    SetActiveIfPresent(readyToClaimVisual, activate);
     if (!activate) {
         return;
     }

@@ -13,9 +13,7 @@ void RewardedUpgradeManager::EnableIt(bool enable) {
         ticketIcon->CheckTicket();
     }
     isFreeButtonEnabled = enable;
-    if (freeButton) {
-        freeButton->SetActive(enable);
-    }
+    SetActiveIfPresent(freeButton, enable);
 }
 
 void RewardedUpgradeManager::StartCounter() {

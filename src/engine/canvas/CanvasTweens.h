@@ -5,7 +5,6 @@
 
 namespace engine {
 
-class CanvasGroup;
 class RectTransform;
 class Slider;
 
@@ -27,7 +26,6 @@ Tween Fade(T& target, float alpha, float seconds) {
         target, [&target] { return target.color.a; }, [&target](float now) { target.color.a = now; }, alpha, seconds);
 }
 
-Tween Fade(CanvasGroup& target, float alpha, float seconds);
 // The target is the object's Transform, as for every other movement.
 Tween MoveAnchored(RectTransform& rect, Vector2 end, float seconds);
 Tween SliderValue(Slider& target, float end, float seconds);

@@ -33,8 +33,7 @@ void Image::Paint(Painter& painter) {
     } else if (fillMethod == FillMethod::Radial) {
         PaintSector(painter, shown, area, color, fillAmount);
     } else {
-        const Vector2 backward = fillMethod == FillMethod::Horizontal ? Vector2(-1, 0) : Vector2(0, -1);
-        const Painter::Cut filled(painter, Lerp(area.min, area.max, fillAmount), backward);
+        const Painter::Cut filled(painter, Lerp(area.min, area.max, fillAmount), Vector2(-1, 0));
         shown.Paint(painter, area, color);
     }
 }

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// From the left, from the bottom, or clockwise from twelve o'clock.
-enum class FillMethod { Horizontal, Vertical, Radial };
+// From the left, or clockwise from twelve o'clock.
+enum class FillMethod { Horizontal, Radial };
 
 class Image final : public Graphic {
 public:

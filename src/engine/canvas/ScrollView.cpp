@@ -16,15 +16,9 @@ constexpr float kRestingDistance = 0.5f;
 // Pulled this far past an end, the content follows the finger at half its pace.
 constexpr float kStretch = 60;
 constexpr float kWheelStep = 140;
+constexpr Vector2 kAxis{0, 1};
 
 }  // namespace
-
-Vector2 ScrollView::NormalizedPosition() const {
-    const Rect travel = Travel();
-    const Vector2 position = content->AnchoredPosition();
-    return {InverseLerp(travel.max.x, travel.min.x, position.x),
-            1 - InverseLerp(travel.min.y, travel.max.y, position.y)};
-}
 
 void ScrollView::SetNormalizedPosition(Vector2 position) {
     const Rect travel = Travel();
@@ -73,7 +67,7 @@ void ScrollView::OnDragEnd() {
 
 void ScrollView::OnWheel(float steps) {
     velocity = Vector2(0);
-    MoveBy(Vector2(steps, -steps) * kWheelStep);
+    MoveBy(-steps * kWheelStep * kAxis);
     MoveBy(-Overshoot());
 }
 
@@ -89,11 +83,11 @@ Rect ScrollView::Travel() const {
 Vector2 ScrollView::Overshoot() const {
     const Rect travel = Travel();
     const Vector2 position = content->AnchoredPosition();
-    return (position - glm::clamp(position, travel.min, travel.max)) * Vector2(horizontal, vertical);
+    return (position - glm::clamp(position, travel.min, travel.max)) * kAxis;
 }
 
 void ScrollView::MoveBy(Vector2 step) {
-    content->SetAnchoredPosition(content->AnchoredPosition() + step * Vector2(horizontal, vertical));
+    content->SetAnchoredPosition(content->AnchoredPosition() + step * kAxis);
 }
 
 void ScrollView::Glide(float seconds) {

@@ -1,4 +1,4 @@
-// Lets a finger or the wheel move a child that is larger than the view; a flick glides on and the ends spring back.
+// Lets a finger or the wheel move a tall child up and down; a flick glides on and the ends spring back.
 // Code may move the content freely while no finger does. Add a Mask to hide what lies outside.
 #pragma once
 
@@ -9,11 +9,8 @@ namespace engine {
 class ScrollView final : public PointerTarget {
 public:
     Ref<RectTransform> content;
-    bool horizontal = false;
-    bool vertical = true;
 
     // (0, 0) shows the content's bottom left corner and (1, 1) its top right.
-    Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
 
     void OnLateUpdate() override;

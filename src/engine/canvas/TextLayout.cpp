@@ -106,8 +106,7 @@ float Advance(std::span<const PlacedGlyph> glyphs, std::size_t index) {
 }
 
 // 0 at the start, 1/2 in the middle and 1 at the end.
-template <class Alignment>
-float Share(Alignment alignment) {
+float Share(TextAlign alignment) {
     return static_cast<float>(alignment) / 2;
 }
 
@@ -199,7 +198,7 @@ float TextLayout::LargestSizeThatFits() const {
 
 void TextLayout::PlaceLines() {
     const auto& [style, box, lead] = request;
-    float middle = box.max.y - (box.Size().y - Extent(fittedSize).y) * Share(style.verticalAlign) - fittedSize / 2;
+    float middle = box.max.y - (box.Size().y - Extent(fittedSize).y) / 2 - fittedSize / 2;
     std::size_t next = 0;
     do {
         const Line line = MeasureLine(next, fittedSize);

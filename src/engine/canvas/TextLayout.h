@@ -15,14 +15,12 @@ namespace engine {
 struct Glyph;
 
 enum class TextAlign { Left, Center, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
 
 struct TextStyle {
     float size = 48;
     // The text shrinks as far as this to fit its box; 0 keeps the size fixed.
     float minSize = 0;
     TextAlign align = TextAlign::Center;
-    VerticalAlign verticalAlign = VerticalAlign::Middle;
     // Whether lines also break at blanks.
     bool wrap = false;
     float lineSpacing = 1.2f;

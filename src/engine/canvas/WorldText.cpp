@@ -24,8 +24,8 @@ void WorldText::Draw(View& view) const {
     }
     const Matrix4& world = GetTransform().WorldMatrix();
     Vector3 origin(world[3]);
-    const Vector3 right = size * (staysUpright ? view.right * glm::length(world[0]) : Vector3(world[0]));
-    const Vector3 up = size * (staysUpright ? view.up * glm::length(world[1]) : Vector3(world[1]));
+    const Vector3 right = size * (view.right * glm::length(world[0]));
+    const Vector3 up = size * (view.up * glm::length(world[1]));
 
     layout.Arrange({.size = 1}, {});
     if (staysInView) {

@@ -1,4 +1,4 @@
-// One line of text that stands in the 3D world, centred on its object and drawn over the meshes.
+// One line of text that stands in the 3D world, centred on its object, facing the viewer and drawn over the meshes.
 // Any number of them cost one draw call.
 #pragma once
 
@@ -15,9 +15,7 @@ public:
     // A share of the size, up to about 0.14.
     float outline = 0;
     Color outlineColor = kBlack;
-    // Otherwise it lies in the object's own x and y, and is read looking along its z.
-    bool staysUpright = true;
-    // An upright text slides inward, where it would otherwise be cut off by a side of the display.
+    // Slides inward, where it would otherwise be cut off by a side of the display.
     bool staysInView = false;
 
     const std::string& GetText() const { return layout.Source(); }

@@ -43,7 +43,9 @@ private:
 
     template <class... Types>
     void Add(int Ranks::*callback, int rank) {
-        const auto covers = [](const Component& component) { return ((dynamic_cast<const Types*>(&component) != nullptr) || ...); };
+        const auto covers = [](const Component& component) {
+            return ((dynamic_cast<const Types*>(&component) != nullptr) || ...);
+        };
         entries.push_back({covers, callback, rank});
         known.clear();
     }

@@ -119,11 +119,6 @@ Vector2 DataNode::AsVector2() const {
     return {items[0].AsFloat(), items[1].AsFloat()};
 }
 
-Vector3 DataNode::AsVector3() const {
-    const auto items = Items(3, 3);
-    return {items[0].AsFloat(), items[1].AsFloat(), items[2].AsFloat()};
-}
-
 Curve DataNode::AsCurve() const {
     const std::vector<Vector2> points = List(&DataNode::AsVector2, 1);
     const auto fallsBack = [](Vector2 a, Vector2 b) { return b.x <= a.x; };

@@ -49,7 +49,6 @@ public:
     // "#rrggbb" or "#rrggbbaa".
     Color AsColor() const;
     Vector2 AsVector2() const;
-    Vector3 AsVector3() const;
     // [[time, value], ...] with rising times, joined smoothly.
     Curve AsCurve() const;
     template <class Enum>

@@ -20,13 +20,12 @@ public:
     Handler(std::nullptr_t) {}
 
     template <class Owner, class Method>
-        requires std::is_function_v<Method>
-    Handler(std::type_identity_t<Ref<Owner>> owner, Method Owner::*method)
+    requires std::is_function_v<Method> Handler(std::type_identity_t<Ref<Owner>> owner, Method Owner::*method)
         : Handler(owner.Life(), Bound<Owner, Method>{owner.Get(), method}) {}
 
     template <class Operation>
-        requires std::is_class_v<Operation>
-    Handler(Ref<const Object> owner, Operation operation) : Handler(owner.Life(), std::move(operation)) {}
+    requires std::is_class_v<Operation> Handler(Ref<const Object> owner, Operation operation)
+        : Handler(owner.Life(), std::move(operation)) {}
 
     // False when a call would do nothing.
     explicit operator bool() const { return owner.IsAlive(); }

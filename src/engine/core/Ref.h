@@ -27,8 +27,8 @@ public:
     // For a target that lives exactly as long as something else, such as an interface of a component.
     Ref(T* target, Lifespan::Watch life) : target(target), life(life) {}
     template <class Derived>
-        requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : target(other.Get()), life(other.Life()) {}
+    requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>) Ref(const Ref<Derived>& other)
+        : target(other.Get()), life(other.Life()) {}
 
     // Null when there is no target.
     T* Get() const { return life.IsAlive() ? target : nullptr; }

@@ -94,6 +94,13 @@ private:
     bool doomed = false;
 };
 
+// For the parts of a screen that a scene may leave out.
+inline void SetActiveIfPresent(Ref<SceneObject> object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
 // Takes effect at the end of the frame, with the disable and destroy callbacks. Until then the target can be used, but
 // none of its components is created, enabled or started any more. None is ignored.
 void Destroy(Ref<SceneObject> object);

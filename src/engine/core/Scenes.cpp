@@ -63,10 +63,6 @@ float Scenes::LoadProgress() {
     return pending ? pending->progress : 1.0f;
 }
 
-Signal<int>& Scenes::Loaded() {
-    return Shared<Scenes>().loaded;
-}
-
 void Scenes::ApplyRequest() {
     if (!pending) {
         return;
@@ -86,7 +82,6 @@ void Scenes::ApplyRequest() {
         entries[index].build();
     }
     graph.DestroyDoomed();
-    Guard(nullptr, "a scene's load notice", [&] { loaded(index); });
 }
 
 }  // namespace engine

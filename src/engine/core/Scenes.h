@@ -1,5 +1,5 @@
-// The scenes, by name and build index. One is loaded at a time, and a change happens only at the end of a frame: the old
-// scene is destroyed, the new one is built and wired, and then its callbacks run.
+// The scenes, by name and build index. One is loaded at a time, and a change happens only at the end of a frame: the
+// old scene is destroyed, the new one is built and wired, and then its callbacks run.
 #pragma once
 
 #include <functional>
@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Signal.h"
 
 namespace engine {
 
@@ -37,9 +35,6 @@ public:
     // From 0 to kReady while a load is pending; 1 when none is.
     static float LoadProgress();
 
-    // Raised with the build index, after the new scene's enable callbacks.
-    static Signal<int>& Loaded();
-
 private:
     friend class World;
 
@@ -59,7 +54,6 @@ private:
     std::vector<Entry> entries;
     int active = -1;
     std::optional<Request> pending;
-    Signal<int> loaded;
 };
 
 }  // namespace engine

@@ -74,7 +74,7 @@ void ParticleSystem::Clear() {
 }
 
 bool ParticleSystem::IsPlaying() const {
-    const double oldest = Now() - lifetime.max;
+    const double oldest = Time::Now() - lifetime.max;
     return (burstsKept > 0 && bursts.front().time > oldest) || (streamEnd > streamStart && streamEnd > oldest);
 }
 
@@ -95,7 +95,7 @@ void ParticleSystem::Draw(View& view) const {
         return;
     }
     for (const Emission& burst : std::span(bursts).first(burstsKept)) {
-        const auto age = static_cast<float>(Now() - burst.time);
+        const auto age = static_cast<float>(Time::Now() - burst.time);
         for (int number = 0; age < lifetime.max && number < burstCount; ++number) {
             DrawParticle(view, burst, number, age);
         }
@@ -108,17 +108,18 @@ void ParticleSystem::Draw(View& view) const {
 void ParticleSystem::Begin() {
     if (burstCount > 0) {
         std::shift_right(bursts.begin(), bursts.end(), 1);
-        bursts.front() = {GetTransform().WorldMatrix(), startColor, Now(), Seed(++plays, GetTransform().Position())};
+        bursts.front() = {GetTransform().WorldMatrix(), startColor, Time::Now(),
+                          Seed(++plays, GetTransform().Position())};
         burstsKept = std::min(burstsKept + 1, bursts.size());
     }
-    if (rate > 0 && streamEnd <= Now()) {
-        streamStart = Now();
+    if (rate > 0 && streamEnd <= Time::Now()) {
+        streamStart = Time::Now();
         streamEnd = std::numeric_limits<double>::max();
     }
 }
 
 void ParticleSystem::End() {
-    streamEnd = std::min(streamEnd, Now());
+    streamEnd = std::min(streamEnd, Time::Now());
 }
 
 void ParticleSystem::Forget() {
@@ -127,15 +128,11 @@ void ParticleSystem::Forget() {
     streamEnd = 0;
 }
 
-double ParticleSystem::Now() const {
-    return usesUnscaledTime ? Time::Realtime() : Time::Now();
-}
-
 void ParticleSystem::DrawStream(View& view) const {
     const Emission stream{GetTransform().WorldMatrix(), startColor, streamStart, plays};
-    const double elapsed = Now() - streamStart;
+    const double elapsed = Time::Now() - streamStart;
     const int first = SaturateToInt(std::max(elapsed - lifetime.max, 0.0) * rate);
-    const int end = SaturateToInt(std::ceil((std::min(Now(), streamEnd) - streamStart) * rate));
+    const int end = SaturateToInt(std::ceil((std::min(Time::Now(), streamEnd) - streamStart) * rate));
     for (int number = first; number < end; ++number) {
         DrawParticle(view, stream, number, static_cast<float>(elapsed - number / double{rate}));
     }

@@ -29,7 +29,6 @@ public:
     // Born each second from Play until Stop; they move with the object.
     float rate = 0;
     bool playOnEnable = false;
-    bool usesUnscaledTime = false;
 
     Range lifetime{0.4f, 0.7f};
     Range speed{2, 4};
@@ -75,7 +74,6 @@ private:
     void Begin();
     void End();
     void Forget();
-    double Now() const;
     void DrawStream(View& view) const;
     void DrawParticle(View& view, const Emission& emission, std::uint32_t number, float age) const;
 

@@ -300,26 +300,6 @@ Mesh Sweep(std::span<const Vector2> outline, std::span<const Vector2> profile) {
                  [&](std::size_t ring, int side) { return Swept(corners[side], mitres[side], section[ring]); });
 }
 
-Mesh Tube(std::span<const Vector3> path, float radius, int sides, bool closed) {
-    const std::size_t count = path.size();
-    if (count < 2) {
-        return {};
-    }
-    // Each ring's up is carried over from the one before, so that the tube does not twist.
-    std::vector<Quaternion> frames;
-    Vector3 up = kUp;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vector3 before = path[closed || i > 0 ? (i + count - 1) % count : i];
-        const Vector3 after = path[closed || i + 1 < count ? (i + 1) % count : i];
-        frames.push_back(LookRotation(Normalized(after - path[i]) + Normalized(path[i] - before), up));
-        up = frames.back() * kUp;
-    }
-    return Rings(closed ? count + 1 : count, sides, [&](std::size_t ring, int side) {
-        const Vector3 normal = frames[ring % count] * Vector3(OnCircle(Share(side, sides)), 0);
-        return MeshVertex{path[ring % count] + normal * radius, normal};
-    });
-}
-
 MeshPtr Spring(const SpringShape& shape) {
     // What the eye judges is the width of a turn, while stand-ins go by the size of the whole.
     const float sizePerWidth = std::max(shape.length / (2 * shape.coilRadius), 1.0f);

@@ -31,8 +31,6 @@ Mesh Lathe(std::span<const Vector2> profile, int sides = 24);
 Mesh Extrude(std::span<const Vector2> outline, float height, float bevel = 0);
 // Like Lathe, but round an outline such as Extrude takes; the profile's points are (distance outside the outline, y).
 Mesh Sweep(std::span<const Vector2> outline, std::span<const Vector2> profile);
-// A closed tube joins its last point to its first; an open one has open ends.
-Mesh Tube(std::span<const Vector3> path, float radius, int sides = 8, bool closed = false);
 
 // A wire coil between a foot at z = 0 and a pad whose face is at z = `length`.
 struct SpringShape {

@@ -19,6 +19,7 @@ struct Pixel {
     std::uint8_t a = 0;
 
     static constexpr Pixel From(Color color) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and std::lround is not constexpr.
         const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }

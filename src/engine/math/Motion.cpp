@@ -33,7 +33,9 @@ float DegreesBetween(Vector3 from, Vector3 to) {
     const glm::dvec3 a = from;
     const glm::dvec3 b = to;
     const double lengths = glm::length(a) * glm::length(b);
-    return lengths < 1e-15 ? 0 : static_cast<float>(glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0, 1.0))));
+    return lengths < 1e-15
+               ? 0
+               : static_cast<float>(glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0, 1.0))));
 }
 
 }  // namespace engine

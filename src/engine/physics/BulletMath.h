@@ -7,14 +7,18 @@
 
 namespace engine {
 
-inline btVector3 ToBullet(Vector3 vector) { return {vector.x, vector.y, vector.z}; }
+inline btVector3 ToBullet(Vector3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
 
 inline btTransform ToBullet(const Pose& pose) {
     const Quaternion& turn = pose.rotation;
     return btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToBullet(pose.position));
 }
 
-inline Vector3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
+inline Vector3 FromBullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
 
 inline Pose FromBullet(const btTransform& transform) {
     const btQuaternion turn = transform.getRotation();

@@ -11,11 +11,17 @@ Ref<Rigidbody> Collider::AttachedBody() const {
     return body && body->IsRunning() ? body : nullptr;
 }
 
-void Collider::OnEnable() { id = Shared<PhysicsWorld>().Add(*this); }
+void Collider::OnEnable() {
+    id = Shared<PhysicsWorld>().Add(*this);
+}
 
-void Collider::OnDisable() { Shared<PhysicsWorld>().Remove(id); }
+void Collider::OnDisable() {
+    Shared<PhysicsWorld>().Remove(id);
+}
 
-ColliderGeometry BoxCollider::Geometry() const { return {ColliderGeometry::Form::Box, size * Scale()}; }
+ColliderGeometry BoxCollider::Geometry() const {
+    return {ColliderGeometry::Form::Box, size * Scale()};
+}
 
 ColliderGeometry SphereCollider::Geometry() const {
     const Vector3 scale = Scale();

@@ -32,12 +32,14 @@ std::optional<CastHit> Raycast(Vector3 origin, Vector3 direction, float maxDista
 
 std::vector<CastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask layers) {
     std::vector<CastHit> hits;
-    ForEachHit({origin, Normalized(direction), maxDistance}, layers, [&hits](const CastHit& hit) { hits.push_back(hit); });
+    ForEachHit({origin, Normalized(direction), maxDistance}, layers,
+               [&hits](const CastHit& hit) { hits.push_back(hit); });
     std::ranges::stable_sort(hits, {}, &CastHit::distance);
     return hits;
 }
 
-std::optional<CastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, LayerMask layers) {
+std::optional<CastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                  LayerMask layers) {
     std::optional<CastHit> nearest;
     ForEachHit({origin, Normalized(direction), maxDistance, radius}, layers, [&nearest](const CastHit& hit) {
         if (!nearest || hit.distance < nearest->distance) {

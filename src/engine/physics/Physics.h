@@ -26,10 +26,13 @@ inline constexpr Vector3 kGravity{0, -9.81f, 0};
 inline constexpr float kEndless = std::numeric_limits<float>::infinity();
 
 // `direction` may have any length; zero hits nothing.
-std::optional<CastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = kEndless, LayerMask layers = kAllLayers);
+std::optional<CastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance = kEndless,
+                               LayerMask layers = kAllLayers);
 // One hit for each collider, nearest first.
-std::vector<CastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kEndless, LayerMask layers = kAllLayers);
-std::optional<CastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance = kEndless, LayerMask layers = kAllLayers);
+std::vector<CastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kEndless,
+                                LayerMask layers = kAllLayers);
+std::optional<CastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance = kEndless,
+                                  LayerMask layers = kAllLayers);
 
 // Moves the bodies by one fixed step, and then reports the contacts.
 void Step();

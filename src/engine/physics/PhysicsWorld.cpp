@@ -10,7 +10,8 @@ namespace {
 
 bool Senses(const PlacedShape& trigger, const PlacedShape& other) {
     // The bodies are equal too when both are scenery.
-    return trigger.body != other.body && trigger.Overlaps(other) && Includes(Layers::MetBy(trigger.Layer()), other.Layer());
+    return trigger.body != other.body && trigger.Overlaps(other) &&
+           Includes(Layers::MetBy(trigger.Layer()), other.Layer());
 }
 
 template <class Call>
@@ -46,9 +47,13 @@ void PhysicsWorld::Contacts::Sort() {
     now.erase(std::unique(now.begin(), now.end()), now.end());
 }
 
-PhysicsId PhysicsWorld::Add(Collider& collider) { return shapes.emplace(++lastId, collider).first->first; }
+PhysicsId PhysicsWorld::Add(Collider& collider) {
+    return shapes.emplace(++lastId, collider).first->first;
+}
 
-PhysicsId PhysicsWorld::Add(Rigidbody& body) { return bodies.emplace(++lastId, body).first->first; }
+PhysicsId PhysicsWorld::Add(Rigidbody& body) {
+    return bodies.emplace(++lastId, body).first->first;
+}
 
 void PhysicsWorld::Remove(PhysicsId id) {
     shapes.erase(id);

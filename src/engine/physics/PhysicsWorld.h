@@ -1,5 +1,5 @@
 // Knows every enabled collider and body, runs the step, and tells listeners which contacts began, last and ended.
-// The first of them to be enabled makes it. Everything goes in the order of enabling, so a replay gives the same result.
+// The first of them to be enabled makes it. All goes in the order of enabling, so a replay gives the same result.
 #pragma once
 
 #include <map>

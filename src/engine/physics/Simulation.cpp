@@ -21,7 +21,8 @@ struct Part {
 
     // The offset is worked out from world poses, so it wavers in its last digits.
     bool operator==(const Part& other) const {
-        return id == other.id && shape == other.shape && glm::distance(offset.position, other.offset.position) < 1e-3f &&
+        return id == other.id && shape == other.shape &&
+               glm::distance(offset.position, other.offset.position) < 1e-3f &&
                std::abs(glm::dot(offset.rotation, other.offset.rotation)) > 0.99999f;
     }
 };
@@ -49,7 +50,9 @@ struct PairFilter final : btOverlapFilterCallback {
     }
 };
 
-float DampingOf(float drag) { return 1 - std::exp(-drag); }
+float DampingOf(float drag) {
+    return 1 - std::exp(-drag);
+}
 
 }  // namespace
 
@@ -70,7 +73,9 @@ public:
     Solid& operator=(const Solid&) = delete;
 
     bool IsDescribed() const { return described; }
-    PhysicsId PartAt(int index) const { return built.parts[std::clamp(index, 0, std::max(compound->getNumChildShapes() - 1, 0))].id; }
+    PhysicsId PartAt(int index) const {
+        return built.parts[std::clamp(index, 0, std::max(compound->getNumChildShapes() - 1, 0))].id;
+    }
 
     void Describe(Ref<Rigidbody> owner, const btTransform& at) {
         described = true;
@@ -138,7 +143,8 @@ private:
             // A sleeping body would hang in the air once what it lay on is picked up.
             rigid->setActivationState(DISABLE_DEACTIVATION);
         }
-        world.addRigidBody(rigid.get(), built.parts.empty() ? 0 : MaskOf(built.layer), built.parts.empty() ? 0 : built.meets);
+        world.addRigidBody(rigid.get(), built.parts.empty() ? 0 : MaskOf(built.layer),
+                           built.parts.empty() ? 0 : built.meets);
     }
 
     void Leave() {
@@ -193,7 +199,8 @@ void Simulation::Step(const std::map<PhysicsId, Ref<Rigidbody>>& bodies, const s
     ListContacts(touching);
 }
 
-void Simulation::Describe(const std::map<PhysicsId, Ref<Rigidbody>>& bodies, const std::map<PhysicsId, PlacedShape>& shapes) {
+void Simulation::Describe(const std::map<PhysicsId, Ref<Rigidbody>>& bodies,
+                          const std::map<PhysicsId, PlacedShape>& shapes) {
     for (const auto& [id, body] : bodies) {
         SolidOf(id).Describe(body, ToBullet(Pose{body->Position(), body->Rotation()}));
     }

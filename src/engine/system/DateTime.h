@@ -35,7 +35,6 @@ public:
     int Month() const;
     int Day() const;
     int Hour() const;
-    Kind GetKind() const { return kind; }
 
     // Stops at the ends of the calendar.
     DateTime operator+(Duration span) const;

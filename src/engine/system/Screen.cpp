@@ -9,10 +9,6 @@ int Width() {
     return Shared<Host>().screenSize.x;
 }
 
-int Height() {
-    return Shared<Host>().screenSize.y;
-}
-
 Vector2 Size() {
     return Shared<Host>().screenSize;
 }

@@ -10,7 +10,6 @@ inline constexpr glm::ivec2 kDefaultScreenSize{540, 960};
 namespace Screen {
 
 int Width();
-int Height();
 Vector2 Size();
 
 }  // namespace Screen

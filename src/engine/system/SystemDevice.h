@@ -23,13 +23,9 @@ public:
     bool online = true;
     std::vector<std::string> openedLinks;
     int vibrations = 0;
-    Haptic lastVibration = Haptic::Light;
 
     void OpenLink(const std::string& link) override { openedLinks.push_back(link); }
-    void Vibrate(Haptic strength) override {
-        ++vibrations;
-        lastVibration = strength;
-    }
+    void Vibrate(Haptic /*strength*/) override { ++vibrations; }
     bool IsNetworkReachable() override { return online; }
 };
 

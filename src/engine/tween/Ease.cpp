@@ -16,10 +16,6 @@ float Quad(float t) {
     return t * t;
 }
 
-float Cubic(float t) {
-    return t * t * t;
-}
-
 float Back(float t) {
     constexpr float kOvershoot = 1.70158f;
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
@@ -30,19 +26,8 @@ float Elastic(float t) {
     return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / kPeriod);
 }
 
-// Four arcs, each half as wide and a quarter as high as the next.
-float Bounce(float t) {
-    float width = 4 / 11.0f;
-    float peak = 1;
-    while (t < peak - width && width > 0.05f) {
-        peak -= width * 1.5f;
-        width /= 2;
-    }
-    return 7.5625f * (width * width - (t - peak) * (t - peak));
-}
-
 // In the order of Ease, which gives each family its in, out and in-out form.
-constexpr std::array kFamilies{Sine, Quad, Cubic, Back, Elastic, Bounce};
+constexpr std::array kFamilies{Sine, Quad, Back, Elastic};
 
 }  // namespace
 

@@ -9,10 +9,8 @@ enum class Ease : std::uint8_t {
     Linear,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
 };
 // clang-format on
 

@@ -28,10 +28,6 @@ Tween Tween::SetUpdate(TweenUpdate update) const {
     return With(&TweenState::update, update);
 }
 
-Tween Tween::IgnoreTimeScale() const {
-    return With(&TweenState::ignoresTimeScale, true);
-}
-
 Tween Tween::KeepWhenComplete() const {
     return With(&TweenState::keptWhenComplete, true);
 }
@@ -65,10 +61,6 @@ Tween Tween::Insert(float atSeconds, Tween step) const {
     (state->lastStep ? state->lastStep->nextStep : state->firstStep) = step.state;
     state->lastStep = step.state;
     return With(&TweenState::duration, std::max(state->duration, atSeconds + step.state->Length()));
-}
-
-Tween Tween::AppendInterval(float seconds) const {
-    return Append(Tweens::Sequence(Target()).SetDelay(seconds));
 }
 
 Tween Tween::AppendCallback(Handler<> handler) const {

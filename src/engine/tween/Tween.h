@@ -27,7 +27,6 @@ public:
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int laps, LoopType type = LoopType::Restart) const;
     Tween SetUpdate(TweenUpdate update) const;
-    Tween IgnoreTimeScale() const;
     // Stays after its end, so that it can be re-aimed, until it is killed or its target is destroyed.
     Tween KeepWhenComplete() const;
 
@@ -47,7 +46,6 @@ public:
     Tween Append(Tween step) const;
     Tween Join(Tween step) const;
     Tween Insert(float atSeconds, Tween step) const;
-    Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Handler<> handler) const;
     template <std::invocable Operation>
     Tween AppendCallback(Operation operation) const {

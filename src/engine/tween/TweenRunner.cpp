@@ -23,8 +23,7 @@ Tween TweenRunner::Start(TweenState state) {
 }
 
 void TweenRunner::Advance(TweenUpdate update) {
-    const float scaled = Time::Delta();
-    const float unscaled = update == TweenUpdate::Fixed ? scaled : Time::UnscaledDelta();
+    const float seconds = Time::Delta();
     // By index, since a handler may start more; those wait for the next advance.
     for (std::size_t i = 0, count = uses.size(); i < count; ++i) {
         const Ref<TweenState> tween = uses[i].state;
@@ -36,7 +35,7 @@ void TweenRunner::Advance(TweenUpdate update) {
         } else if (!tween->complete) {
             const Ref<const Object> target = tween->target;
             try {
-                tween->elapsed += tween->ignoresTimeScale ? unscaled : scaled;
+                tween->elapsed += seconds;
                 tween->Show(tween->elapsed);
             } catch (...) {
                 Tween(tween).Kill();

@@ -12,10 +12,6 @@ Vector4 ValueAt(const TweenState& tween, float share) {
     if (share == 1) {
         return tween.end;
     }
-    if (tween.blend == TweenBlend::Spherical) {
-        return ToChannels(
-            glm::slerp(FromChannels<Quaternion>(tween.start), FromChannels<Quaternion>(tween.end), share));
-    }
     Vector4 way = tween.end - tween.start;
     if (tween.blend == TweenBlend::ShortestAngles) {
         way = {ShortestAngle(way.x), ShortestAngle(way.y), ShortestAngle(way.z), 0};

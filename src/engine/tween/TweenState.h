@@ -19,7 +19,6 @@ struct TweenState {
     int laps = 1;
     LoopType loopType = LoopType::Restart;
     TweenUpdate update = TweenUpdate::Normal;
-    bool ignoresTimeScale = false;
     bool keptWhenComplete = false;
     Handler<> onUpdate;
     Handler<> onComplete;

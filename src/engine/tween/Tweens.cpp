@@ -46,14 +46,6 @@ Tween RotateLocal(Transform& target, Vector3 degrees, float seconds) {
                                                                    TweenBlend::ShortestAngles);
 }
 
-Tween Rotate(Transform& target, Quaternion end, float seconds) {
-    return Pose<&Transform::Rotation, &Transform::SetRotation>(target, end, seconds, TweenBlend::Spherical);
-}
-
-Tween RotateLocal(Transform& target, Quaternion end, float seconds) {
-    return Pose<&Transform::LocalRotation, &Transform::SetLocalRotation>(target, end, seconds, TweenBlend::Spherical);
-}
-
 Tween Sequence(Ref<const Object> owner) {
     return Shared<TweenRunner>().Start({.target = owner});
 }

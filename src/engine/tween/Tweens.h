@@ -8,7 +8,7 @@
 namespace engine {
 
 // How a tween gets from one value to another; every value travels as four numbers.
-enum class TweenBlend { Straight, ShortestAngles, Spherical };
+enum class TweenBlend { Straight, ShortestAngles };
 
 // The ways between a tweened type and those four numbers.
 inline Vector4 ToChannels(float value) {
@@ -23,9 +23,6 @@ inline Vector4 ToChannels(Vector3 value) {
 inline Vector4 ToChannels(Color value) {
     return {value.r, value.g, value.b, value.a};
 }
-inline Vector4 ToChannels(Quaternion value) {
-    return {value.x, value.y, value.z, value.w};
-}
 
 template <class T>
 T FromChannels(Vector4 channels) {
@@ -33,8 +30,6 @@ T FromChannels(Vector4 channels) {
         return channels.x;
     } else if constexpr (std::is_same_v<T, Color>) {
         return {channels.x, channels.y, channels.z, channels.w};
-    } else if constexpr (std::is_same_v<T, Quaternion>) {
-        return {channels.w, channels.x, channels.y, channels.z};
     } else {
         return T(channels);
     }
@@ -45,10 +40,10 @@ namespace Tweens {
 Tween Channels(Ref<const Object> target, Handler<Vector4&> read, Handler<Vector4> write, Vector4 end, float seconds,
                TweenBlend blend);
 
-// Any float, vector, colour or rotation: `get()` gives the start value and `set(value)` is called on every advance.
+// Any float, vector or colour: `get()` gives the start value and `set(value)` is called on every advance.
 template <class T, class Get, class Set>
 Tween Property(Ref<const Object> target, Get get, Set set, T end, float seconds,
-               TweenBlend blend = std::is_same_v<T, Quaternion> ? TweenBlend::Spherical : TweenBlend::Straight) {
+               TweenBlend blend = TweenBlend::Straight) {
     return Channels(target, {target, [get](Vector4& value) { value = ToChannels(T(get())); }},
                     {target, [set](Vector4 value) { set(FromChannels<T>(value)); }}, ToChannels(end), seconds, blend);
 }
@@ -65,8 +60,6 @@ Tween Scale(Transform& target, Vector3 end, float seconds);
 // To Euler angles, each by the shorter way round.
 Tween Rotate(Transform& target, Vector3 degrees, float seconds);
 Tween RotateLocal(Transform& target, Vector3 degrees, float seconds);
-Tween Rotate(Transform& target, Quaternion end, float seconds);
-Tween RotateLocal(Transform& target, Quaternion end, float seconds);
 
 // An empty sequence. Its steps keep their own eases, and follow the sequence's update mode.
 Tween Sequence(Ref<const Object> owner);

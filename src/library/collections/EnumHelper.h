@@ -87,7 +87,8 @@ constexpr bool IsLast(T src) {
 template <DescribedEnum T>
 T Next(T src) {
     const auto values = GetValues<T>();
-    return ListExtentions::GetRepeating(values, static_cast<int>(std::ranges::upper_bound(values, src) - values.begin()));
+    return ListExtentions::GetRepeating(values,
+                                        static_cast<int>(std::ranges::upper_bound(values, src) - values.begin()));
 }
 
 template <DescribedEnum T>

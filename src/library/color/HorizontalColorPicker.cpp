@@ -18,7 +18,9 @@ void HorizontalColorPicker::UpdateSliderHandleColor() {
     }
 }
 
-void HorizontalColorPicker::OnStart() { _barSlider = GetComponent<Slider>(); }
+void HorizontalColorPicker::OnStart() {
+    _barSlider = GetComponent<Slider>();
+}
 
 void HorizontalColorPicker::OnUpdate() {
     UpdateBarColor();

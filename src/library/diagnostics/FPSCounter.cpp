@@ -40,7 +40,8 @@ void FPSCounter::OnUpdate() {
 }
 
 void FPSCounter::CloseInterval() {
-    currentFPS = SaturateToInt(std::clamp(framesAccumulated / framesDrawnInTheInterval + kRoundingSlack, 0.0f, kHighestRate));
+    currentFPS =
+        SaturateToInt(std::clamp(framesAccumulated / framesDrawnInTheInterval + kRoundingSlack, 0.0f, kHighestRate));
     framesAccumulated = 0;
     framesDrawnInTheInterval = 0;
     timeLeft = updateInterval;

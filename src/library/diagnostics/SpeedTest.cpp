@@ -23,12 +23,15 @@ struct SpeedTests {
 
 }  // namespace
 
-void StartTest(const std::string& testID) { Shared<SpeedTests>()._speedTests[testID] = {}; }
+void StartTest(const std::string& testID) {
+    Shared<SpeedTests>()._speedTests[testID] = {};
+}
 
 void EndTest(const std::string& testID) {
     if (const auto test = Shared<SpeedTests>()._speedTests.extract(testID)) {
         const auto elapsed = std::chrono::floor<std::chrono::milliseconds>(Stopwatch::now() - test.mapped().timer);
-        Log::Info("<color=red>SpeedTest</color> [Test {}] test duration : {}s", testID, static_cast<float>(elapsed.count()) / 1000);
+        Log::Info("<color=red>SpeedTest</color> [Test {}] test duration : {}s", testID,
+                  static_cast<float>(elapsed.count()) / 1000);
     }
 }
 

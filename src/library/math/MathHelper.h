@@ -7,7 +7,6 @@
 
 #include "engine/graphics/Texture.h"
 #include "engine/math/Color.h"
-
 #include "engine/math/Math.h"
 
 namespace Tolva::Helpers::MathHelper {
@@ -22,8 +21,7 @@ float LerpRate(float rate, float deltaTime);
 
 // Smoothing that does not depend on how the time is cut into frames, for floats, vectors and colours.
 template <class T>
-    requires(!std::integral<T>)
-T Lerp(const T& value, const T& target, float rate, float deltaTime) {
+requires(!std::integral<T>) T Lerp(const T& value, const T& target, float rate, float deltaTime) {
     return deltaTime == 0 ? value : engine::Lerp(target, value, LerpRate(rate, deltaTime));
 }
 Quaternion Lerp(Quaternion value, Quaternion target, float rate, float deltaTime);

@@ -6,11 +6,17 @@ using namespace engine;
 
 namespace Tolva::Extensions::QuaternionExtentions {
 
-Quaternion Difference(Quaternion rotationA, Quaternion rotationB) { return glm::inverse(rotationB) * rotationA; }
+Quaternion Difference(Quaternion rotationA, Quaternion rotationB) {
+    return glm::inverse(rotationB) * rotationA;
+}
 
-Quaternion Rotate(Quaternion q1, Quaternion q2, Space relativeTo) { return relativeTo == Space::Self ? q1 * q2 : q2 * q1; }
+Quaternion Rotate(Quaternion q1, Quaternion q2, Space relativeTo) {
+    return relativeTo == Space::Self ? q1 * q2 : q2 * q1;
+}
 
-Quaternion Rotate(Quaternion q1, Vector3 eulerAngles, Space relativeTo) { return Rotate(q1, FromEuler(eulerAngles), relativeTo); }
+Quaternion Rotate(Quaternion q1, Vector3 eulerAngles, Space relativeTo) {
+    return Rotate(q1, FromEuler(eulerAngles), relativeTo);
+}
 
 Quaternion SmoothDamp(Quaternion rot, Quaternion target, Quaternion& currentVelocity, float smoothTime, float maxSpeed,
                       float deltaTime) {
@@ -32,10 +38,16 @@ Quaternion AxisPitchYawRoll(Quaternion axis, float pitch, float yaw, float roll)
     return axis * FromEuler({0, yaw, roll}) * FromEuler({pitch, 0, 0});
 }
 
-bool IsValid(Quaternion q) { return ToVector4(q) != Vector4(0); }
+bool IsValid(Quaternion q) {
+    return ToVector4(q) != Vector4(0);
+}
 
-bool IsNaN(Quaternion q) { return glm::any(glm::isnan(ToVector4(q))); }
+bool IsNaN(Quaternion q) {
+    return glm::any(glm::isnan(ToVector4(q)));
+}
 
-Vector4 ToVector4(Quaternion rot) { return {rot.x, rot.y, rot.z, rot.w}; }
+Vector4 ToVector4(Quaternion rot) {
+    return {rot.x, rot.y, rot.z, rot.w};
+}
 
 }  // namespace Tolva::Extensions::QuaternionExtentions

@@ -22,41 +22,73 @@ Vector3 Flatten(Vector3 vector, Vector3 direction) {
 
 }  // namespace
 
-Vector3 SetX(Vector3 v, float newX) { return {newX, v.y, v.z}; }
+Vector3 SetX(Vector3 v, float newX) {
+    return {newX, v.y, v.z};
+}
 
-Vector3 SetY(Vector3 v, float newY) { return {v.x, newY, v.z}; }
+Vector3 SetY(Vector3 v, float newY) {
+    return {v.x, newY, v.z};
+}
 
-Vector3 SetZ(Vector3 v, float newZ) { return {v.x, v.y, newZ}; }
+Vector3 SetZ(Vector3 v, float newZ) {
+    return {v.x, v.y, newZ};
+}
 
-Vector3 AddX(Vector3 v, float addX) { return SetX(v, v.x + addX); }
+Vector3 AddX(Vector3 v, float addX) {
+    return SetX(v, v.x + addX);
+}
 
-Vector3 AddY(Vector3 v, float addY) { return SetY(v, v.y + addY); }
+Vector3 AddY(Vector3 v, float addY) {
+    return SetY(v, v.y + addY);
+}
 
-Vector3 AddZ(Vector3 v, float addZ) { return SetZ(v, v.z + addZ); }
+Vector3 AddZ(Vector3 v, float addZ) {
+    return SetZ(v, v.z + addZ);
+}
 
-Vector2 XY(Vector3 v) { return {v.x, v.y}; }
+Vector2 XY(Vector3 v) {
+    return {v.x, v.y};
+}
 
-Vector2 XZ(Vector3 v) { return {v.x, v.z}; }
+Vector2 XZ(Vector3 v) {
+    return {v.x, v.z};
+}
 
-Vector3 XZ(Vector2 v) { return {v.x, 0, v.y}; }
+Vector3 XZ(Vector2 v) {
+    return {v.x, 0, v.y};
+}
 
-Vector3 Abs(Vector3 v) { return glm::abs(v); }
+Vector3 Abs(Vector3 v) {
+    return glm::abs(v);
+}
 
-Vector3 Invert(Vector3 v) { return Reciprocal(v); }
+Vector3 Invert(Vector3 v) {
+    return Reciprocal(v);
+}
 
-Vector3 Reciprocal(Vector3 v) { return 1.0f / v; }
+Vector3 Reciprocal(Vector3 v) {
+    return 1.0f / v;
+}
 
-Vector3 FromTo(Vector3 a, Vector3 b) { return b - a; }
+Vector3 FromTo(Vector3 a, Vector3 b) {
+    return b - a;
+}
 
-std::array<float, 3> AsEnumerable(Vector3 vector) { return {vector.x, vector.y, vector.z}; }
+std::array<float, 3> AsEnumerable(Vector3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
 
 Vector3 Average(std::span<const Vector3> source) {
     return std::accumulate(source.begin(), source.end(), Vector3(0)) / static_cast<float>(source.size());
 }
 
-Vector3 Round(Vector3 vector) { return {std::nearbyint(vector.x), std::nearbyint(vector.y), std::nearbyint(vector.z)}; }
+Vector3 Round(Vector3 vector) {
+    return {std::nearbyint(vector.x), std::nearbyint(vector.y), std::nearbyint(vector.z)};
+}
 
-bool HasNaN(Vector3 v) { return glm::any(glm::isnan(v)); }
+bool HasNaN(Vector3 v) {
+    return glm::any(glm::isnan(v));
+}
 
 bool NearlyEqual(Vector3 a, Vector3 b, float maxDifference) {
     return engine::NearlyEqual(a, b) || glm::all(glm::lessThan(Abs(a - b), Vector3(maxDifference)));
@@ -72,9 +104,13 @@ void Random(Vector3& myVector, Vector3 min, Vector3 max) {
     }
 }
 
-Vector3 Project(Vector3 vector, Vector3 projectedVector) { return projectedVector * glm::dot(vector, projectedVector); }
+Vector3 Project(Vector3 vector, Vector3 projectedVector) {
+    return projectedVector * glm::dot(vector, projectedVector);
+}
 
-Vector3 Reject(Vector3 vector, Vector3 rejectedVector) { return vector - Project(vector, rejectedVector); }
+Vector3 Reject(Vector3 vector, Vector3 rejectedVector) {
+    return vector - Project(vector, rejectedVector);
+}
 
 Vector3 NearestPointOnAxis(Vector3 axisDirection, Vector3 point, bool isNormalized) {
     return Project(point, isNormalized ? axisDirection : Normalized(axisDirection));
@@ -84,9 +120,13 @@ Vector3 NearestPointOnLine(Vector3 lineDirection, Vector3 point, Vector3 pointOn
     return pointOnLine + NearestPointOnAxis(lineDirection, point - pointOnLine, isNormalized);
 }
 
-Vector3 InDirection(Vector3 vector, Vector3 newDirection) { return glm::length(vector) * Normalized(newDirection); }
+Vector3 InDirection(Vector3 vector, Vector3 newDirection) {
+    return glm::length(vector) * Normalized(newDirection);
+}
 
-Vector3 NormalizedDirection(Vector3 a, Vector3 b) { return Normalized(b - a); }
+Vector3 NormalizedDirection(Vector3 a, Vector3 b) {
+    return Normalized(b - a);
+}
 
 Vector3 AddMagnitude(Vector3 vec, float magnitudeOffset) {
     const float magnitude = glm::length(vec);
@@ -102,11 +142,17 @@ Vector3 Reflect(Vector3 inDirection, Vector3 inNormal, float coefficientOfRestit
     return (2.0f * NearestPointOnAxis(inNormal, inDirection) - inDirection) * coefficientOfRestitution;
 }
 
-Vector3 ProjectOnPlane(Vector3 vector, Plane plane) { return vector - plane.normal * plane.SignedDistance(vector); }
+Vector3 ProjectOnPlane(Vector3 vector, Plane plane) {
+    return vector - plane.normal * plane.SignedDistance(vector);
+}
 
-float SqrDistance(Vector3 a, Vector3 b) { return SquaredLength(a - b); }
+float SqrDistance(Vector3 a, Vector3 b) {
+    return SquaredLength(a - b);
+}
 
-float DistanceXZ(Vector3 v1, Vector3 v2) { return glm::distance(XZ(v1), XZ(v2)); }
+float DistanceXZ(Vector3 v1, Vector3 v2) {
+    return glm::distance(XZ(v1), XZ(v2));
+}
 
 float SignedDistanceInDirection(Vector3 fromVector, Vector3 toVector, Vector3 direction) {
     return glm::dot(toVector - fromVector, Normalized(direction));
@@ -148,25 +194,45 @@ float AngleDirection(Vector3 forward, Vector3 targetDir, Vector3 up) {
     return glm::sign(glm::dot(glm::cross(forward, up), targetDir));
 }
 
-float GetPitch(Vector3 v) { return -glm::degrees(std::atan2(v.y, glm::length(XZ(v)))); }
+float GetPitch(Vector3 v) {
+    return -glm::degrees(std::atan2(v.y, glm::length(XZ(v))));
+}
 
-float GetYaw(Vector3 v) { return glm::degrees(std::atan2(v.x, v.z)); }
+float GetYaw(Vector3 v) {
+    return glm::degrees(std::atan2(v.x, v.z));
+}
 
-Vector2 GetPitchAndYaw(Vector3 v) { return {GetPitch(v), GetYaw(v)}; }
+Vector2 GetPitchAndYaw(Vector3 v) {
+    return {GetPitch(v), GetYaw(v)};
+}
 
-Vector3 DirectionFromPitchAndYaw(float pitch, float yaw, float roll) { return FromEuler({pitch, yaw, roll}) * kForward; }
+Vector3 DirectionFromPitchAndYaw(float pitch, float yaw, float roll) {
+    return FromEuler({pitch, yaw, roll}) * kForward;
+}
 
-Vector3 CreateXZWithDegrees(float degrees) { return RotateY(kForward, degrees); }
+Vector3 CreateXZWithDegrees(float degrees) {
+    return RotateY(kForward, degrees);
+}
 
-Vector3 RotateX(Vector3 v, float degrees) { return {v.x, Vector2Extentions::Rotate({v.y, v.z}, degrees)}; }
+Vector3 RotateX(Vector3 v, float degrees) {
+    return {v.x, Vector2Extentions::Rotate({v.y, v.z}, degrees)};
+}
 
-Vector3 RotateY(Vector3 v, float degrees) { return SetY(XZ(Vector2Extentions::Rotate(XZ(v), -degrees)), v.y); }
+Vector3 RotateY(Vector3 v, float degrees) {
+    return SetY(XZ(Vector2Extentions::Rotate(XZ(v), -degrees)), v.y);
+}
 
-Vector3 RotateZ(Vector3 v, float degrees) { return {Vector2Extentions::Rotate(XY(v), degrees), v.z}; }
+Vector3 RotateZ(Vector3 v, float degrees) {
+    return {Vector2Extentions::Rotate(XY(v), degrees), v.z};
+}
 
-Vector3 RotateRight90(Vector3 vec) { return {vec.z, vec.y, -vec.x}; }
+Vector3 RotateRight90(Vector3 vec) {
+    return {vec.z, vec.y, -vec.x};
+}
 
-Vector3 RotateLeft90(Vector3 vec) { return {-vec.z, vec.y, vec.x}; }
+Vector3 RotateLeft90(Vector3 vec) {
+    return {-vec.z, vec.y, vec.x};
+}
 
 Vector3 Rotate(Vector3 rotation, Vector3 eulerAngles, Space space) {
     return ToEuler(QuaternionExtentions::Rotate(FromEuler(rotation), eulerAngles, space));

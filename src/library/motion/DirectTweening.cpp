@@ -54,11 +54,11 @@ float DirectTweening::TimeToTurn(Vector3 fromAngles, Vector3 toAngles) const {
 
 void DirectTweening::Play(Tween position, Tween rotation, Callback onStart) {
     _moveSequence = Tweens::Sequence(this)
-                       .AppendCallback(std::move(onStart))
-                       .Append(position.SetEase(ease))
-                       .Join(rotation.SetEase(ease))
-                       .OnUpdate([this] { ReportProgress(); })
-                       .OnComplete([this] { Reached(); });
+                        .AppendCallback(std::move(onStart))
+                        .Append(position.SetEase(ease))
+                        .Join(rotation.SetEase(ease))
+                        .OnUpdate([this] { ReportProgress(); })
+                        .OnComplete([this] { Reached(); });
     SetUpdateType(updateType);
 }
 

@@ -30,9 +30,13 @@ fs::path GetFullPathWithNewFileName(const fs::path& fullPath, std::string_view n
     return (fullPath.parent_path() / newFileName).concat(fullPath.extension().native());
 }
 
-fs::path GetFullPathWithoutExtension(const fs::path& path) { return path.parent_path() / path.stem(); }
+fs::path GetFullPathWithoutExtension(const fs::path& path) {
+    return path.parent_path() / path.stem();
+}
 
-bool PathIsDirectory(const fs::path& absolutePath) { return fs::is_directory(absolutePath); }
+bool PathIsDirectory(const fs::path& absolutePath) {
+    return fs::is_directory(absolutePath);
+}
 
 bool Compare(const fs::path& pathA, const fs::path& pathB) {
     return fs::absolute(pathA).lexically_normal() == fs::absolute(pathB).lexically_normal();

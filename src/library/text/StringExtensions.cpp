@@ -10,17 +10,25 @@ namespace {
 
 constexpr std::size_t kAbsent = std::string_view::npos;
 
-char Upper(char character) { return std::toupper(character, std::locale::classic()); }
+char Upper(char character) {
+    return std::toupper(character, std::locale::classic());
+}
 
-char Lower(char character) { return std::tolower(character, std::locale::classic()); }
+char Lower(char character) {
+    return std::tolower(character, std::locale::classic());
+}
 
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; }
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+}
 
 std::string WithFirst(std::string_view s, char (*change)(char)) {
     return s.empty() ? std::string() : change(s.front()) + std::string(s.substr(1));
 }
 
-std::string NotFound(std::string_view value, bool returnEmpty) { return std::string(returnEmpty ? "" : value); }
+std::string NotFound(std::string_view value, bool returnEmpty) {
+    return std::string(returnEmpty ? "" : value);
+}
 
 std::string Head(std::string_view value, std::size_t position, bool returnEmpty) {
     return position == kAbsent ? NotFound(value, returnEmpty) : std::string(value.substr(0, position));
@@ -33,9 +41,12 @@ std::string Tail(std::string_view value, std::size_t position, std::size_t skipp
 
 }  // namespace
 
-bool IsWhiteSpace(std::string_view s) { return s.find_first_not_of("\t\n ") == kAbsent; }
+bool IsWhiteSpace(std::string_view s) {
+    return s.find_first_not_of("\t\n ") == kAbsent;
+}
 
-int FirstIndexOf(std::string_view source, std::span<const std::string_view> toChecks, StringComparison comp, int& stringsIndex) {
+int FirstIndexOf(std::string_view source, std::span<const std::string_view> toChecks, StringComparison comp,
+                 int& stringsIndex) {
     for (const std::string_view toCheck : toChecks) {
         if (int index = -1; Contains(source, toCheck, comp, index)) {
             return index;
@@ -51,7 +62,9 @@ bool Contains(std::string_view source, std::string_view toCheck, StringCompariso
 }
 
 bool Contains(std::string_view source, std::string_view toCheck, StringComparison comp, int& index) {
-    const auto fold = [comp](char character) { return comp == StringComparison::Ordinal ? character : Lower(character); };
+    const auto fold = [comp](char character) {
+        return comp == StringComparison::Ordinal ? character : Lower(character);
+    };
     const auto match = std::ranges::search(source, toCheck, {}, fold, fold);
     const bool found = toCheck.empty() || !match.empty();
     index = found ? static_cast<int>(match.begin() - source.begin()) : -1;
@@ -66,7 +79,8 @@ std::string Truncate(std::string_view source, int length) {
     if (length < 0) {
         throw std::out_of_range("A text cannot have a negative length");
     }
-    return {source.begin(), std::ranges::find_if(source, [&length](char byte) { return StartsCharacter(byte) && length-- == 0; })};
+    return {source.begin(),
+            std::ranges::find_if(source, [&length](char byte) { return StartsCharacter(byte) && length-- == 0; })};
 }
 
 std::string Before(std::string_view value, std::string_view a, bool returnEmptyIfNotFound) {
@@ -85,9 +99,13 @@ std::string After(std::string_view value, std::string_view a, bool returnEmptyIf
     return Tail(value, value.rfind(a), a.size(), returnEmptyIfNotFound);
 }
 
-std::string UppercaseFirstCharacter(std::string_view s) { return WithFirst(s, Upper); }
+std::string UppercaseFirstCharacter(std::string_view s) {
+    return WithFirst(s, Upper);
+}
 
-std::string LowercaseFirstCharacter(std::string_view s) { return WithFirst(s, Lower); }
+std::string LowercaseFirstCharacter(std::string_view s) {
+    return WithFirst(s, Lower);
+}
 
 std::string detail::FillPlaceholders(std::string_view text, const MemberText& memberText) {
     std::string result;
@@ -99,7 +117,8 @@ std::string detail::FillPlaceholders(std::string_view text, const MemberText& me
         }
         const std::string_view inner = text.substr(open + 1, close - open - 1);
         result.append(text.substr(0, open));
-        result.append(memberText(Before(inner, ":", false), AfterFirst(inner, ":")).value_or(fmt::format("{{{}}}", inner)));
+        result.append(
+            memberText(Before(inner, ":", false), AfterFirst(inner, ":")).value_or(fmt::format("{{{}}}", inner)));
         text.remove_prefix(close + 1);
     }
 }

@@ -23,7 +23,8 @@ namespace StringExtensions {
 // Tabs, line feeds and blanks only; a carriage return is none of them.
 bool IsWhiteSpace(std::string_view s);
 // The position of the first of `toChecks` that occurs, or -1. Each one that does not occur adds 1 to `stringsIndex`.
-int FirstIndexOf(std::string_view source, std::span<const std::string_view> toChecks, StringComparison comp, int& stringsIndex);
+int FirstIndexOf(std::string_view source, std::span<const std::string_view> toChecks, StringComparison comp,
+                 int& stringsIndex);
 bool Contains(std::string_view source, std::string_view toCheck, StringComparison comp);
 bool Contains(std::string_view source, std::string_view toCheck, StringComparison comp, int& index);
 bool ContainsAny(std::string_view str, std::span<const std::string_view> strings);
@@ -71,7 +72,8 @@ std::string FormatValue(const T& value, std::string_view format, const std::loca
 // keeps a placeholder that names neither. Numbers take the formats Fn (decimals), Nn (grouped), Pn (percent) and Dn
 // (padded); any other format is ignored.
 template <class T>
-std::string ToString(const T& anObject, std::string_view aFormat, const std::locale& formatProvider = std::locale::classic()) {
+std::string ToString(const T& anObject, std::string_view aFormat,
+                     const std::locale& formatProvider = std::locale::classic()) {
     using namespace boost::describe;
     using Members = boost::mp11::mp_append<describe_members<T, mod_public | mod_inherited | mod_function>,
                                            describe_members<T, mod_public | mod_inherited>>;

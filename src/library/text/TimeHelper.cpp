@@ -17,8 +17,9 @@ float TakeNumber(std::string_view& text) {
     const std::string_view part = text.substr(0, text.find(':'));
     text.remove_prefix(std::min(part.size() + 1, text.size()));
     float number = 0;
-    const char* last = part.data() + part.size();
-    return std::from_chars(part.data(), last, number).ptr == last ? number : 0;
+    const char* first = part.data();
+    const char* last = first + part.size();
+    return std::from_chars(first, last, number).ptr == last ? number : 0;
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ void DragModeBehaviour::Measure(Vector3 position, const TouchInput& input) {
         return;
     }
     const Ref<Camera> camera = Camera::Main();
-    const Vector3 offset = camera->ScreenToViewportPoint(position) - camera->ScreenToViewportPoint(input.DraggingStartPos);
+    const Vector3 offset =
+        camera->ScreenToViewportPoint(position) - camera->ScreenToViewportPoint(input.DraggingStartPos);
     draggingValue = offset - _previousDraggingValue;
     _previousDraggingValue = offset;
 }

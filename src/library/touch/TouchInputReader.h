@@ -1,4 +1,4 @@
-// Hands each frame's touches to the behaviour of its mode. Whatever runs earlier in a frame sees the last frame's input.
+// Hands each frame's touches to the behaviour of its mode. What runs earlier in a frame sees the last frame's input.
 #pragma once
 
 #include <memory>

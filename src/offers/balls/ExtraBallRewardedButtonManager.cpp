@@ -96,8 +96,8 @@ void ExtraBallRewardedButtonManager::Regenerate() {
 void ExtraBallRewardedButtonManager::EnableRewarded() {
     if (minimizedRewardedManager) {
         minimizedRewardedManager->StartCountDown(remainingTime);
-    } else if (objectToOpen) {
-        objectToOpen->SetActive(true);
+    } else {
+        SetActiveIfPresent(objectToOpen, true);
     }
     Activate(true);
     timer = 0;
@@ -127,9 +127,7 @@ void ExtraBallRewardedButtonManager::EnableCountDownObjects(bool enable) {
 }
 
 void ExtraBallRewardedButtonManager::SetRemainTimeActivity(bool enable) {
-    if (remainTimeObject) {
-        remainTimeObject->SetActive(enable);
-    }
+    SetActiveIfPresent(remainTimeObject, enable);
 }
 
 void ExtraBallRewardedButtonManager::ClaimExtraBall() {

@@ -57,7 +57,8 @@ float Sag(float along) {
 void AddFlag(SceneObject& swag, float along, Color color) {
     constexpr Vector2 kSize{58, 70};
     const Vector2 anchor(along, 1 - Sag(along));
-    Image& flag = Kit::Picture(swag, Sprite::Shape("flag", FlagDistance), {anchor, anchor, {0, 0}, kSize, {0.5f, 0.93f}}, color);
+    Image& flag =
+        Kit::Picture(swag, Sprite::Shape("flag", FlagDistance), {anchor, anchor, {0, 0}, kSize, {0.5f, 0.93f}}, color);
     const Vector2 room = RectTransform::Of(swag).Size();
     const float slope = glm::degrees(std::atan2((8 * along - 4) * room.y, room.x));
     const auto sway = [slope, along](Animator& self, float t) {
@@ -121,7 +122,8 @@ void AddFirework(SceneObject& sky, const BonusTheme& theme, Vector2 at, float pe
 void AddPreview(Kit::Parent parent, int number, const Placement& place) {
     const auto& content = Shared<PlayfieldContent>();
     const Palette& palette = content.palettes.at(kStageCount + number);
-    const BoxStyle sky{.radius = Theme::kRadius, .color = palette.sky.bottom, .sheen = 1, .sheenColor = palette.sky.top};
+    const BoxStyle sky{
+        .radius = Theme::kRadius, .color = palette.sky.bottom, .sheen = 1, .sheenColor = palette.sky.top};
     Image& window = Kit::Picture(parent, Sprite::Box(sky), place);
     Kit::Picture(window, Art::Rays(), Place::Fill(), kWhite.WithAlpha(0.4f));
     AddBunting(window, number, Place::TopBand(26, 36, 10), 2, 5);

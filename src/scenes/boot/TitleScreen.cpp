@@ -9,8 +9,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array kBallColors{Theme::kCoral,        Color::Hex(0xFF9A2E), Theme::kGold,
-                                 Theme::kLime,         Color::Hex(0x2EC9F0), Color::Hex(0xB06CFF)};
+constexpr std::array kBallColors{Theme::kCoral, Color::Hex(0xFF9A2E), Theme::kGold,
+                                 Theme::kLime,  Color::Hex(0x2EC9F0), Color::Hex(0xB06CFF)};
 
 Sprite Sky() {
     return Sprite::Picture("title sky", 32, [](Vector2 point) {

@@ -55,7 +55,8 @@ Cells Cells::Even(int count) {
 }
 
 Cells::Cell Cells::At(Vector3 direction) const {
-    const auto nearest = std::ranges::max_element(centers, {}, [direction](Vector3 c) { return glm::dot(c, direction); });
+    const auto nearest =
+        std::ranges::max_element(centers, {}, [direction](Vector3 c) { return glm::dot(c, direction); });
     float depth = 1;
     for (const Vector3& other : centers) {
         if (&other != &*nearest) {

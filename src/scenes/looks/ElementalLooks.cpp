@@ -57,9 +57,10 @@ Color Leaf(Vector3 d) {
     const Vector2 point(std::abs(upright.x), upright.y);
     const Color blade = upright.x < 0 ? Color::Hex(0xC4F76A) : Color::Hex(0x8BE648);
     const Color leaf = Over(kForest, blade, Disc(point, {-0.42f, 0.06f}, 0.86f));
-    return Over(leaf, kForest,
-                std::max({Stroke(point, {0, -0.8f}, {0, 0.48f}, 0.035f), Stroke(point, {0, -0.36f}, {0.25f, -0.1f}, 0.028f),
-                          Stroke(point, {0, 0}, {0.22f, 0.24f}, 0.028f)}));
+    return Over(
+        leaf, kForest,
+        std::max({Stroke(point, {0, -0.8f}, {0, 0.48f}, 0.035f), Stroke(point, {0, -0.36f}, {0.25f, -0.1f}, 0.028f),
+                  Stroke(point, {0, 0}, {0.22f, 0.24f}, 0.028f)}));
 }
 
 Color Ice(Vector3 d) {

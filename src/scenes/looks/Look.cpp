@@ -65,7 +65,8 @@ ObjectTemplate ModelOf(const std::string& name, const Look& look) {
 
 // Close to the light that the board gives a ball, so that an icon and its model are seen to be the same thing.
 Color Lit(const Look& look, Color color, Vector3 normal) {
-    const float daylight = glm::smoothstep(-0.3f, 0.85f, glm::dot(normal, glm::normalize(Vector3(-0.45f, 0.75f, -0.6f))));
+    const float daylight =
+        glm::smoothstep(-0.3f, 0.85f, glm::dot(normal, glm::normalize(Vector3(-0.45f, 0.75f, -0.6f))));
     const Color shaded = color * Lerp(Color::Hex(0x9088BC), color, 0.35f);
     Color lit = Lerp(shaded, color, daylight);
 

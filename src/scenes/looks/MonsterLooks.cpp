@@ -62,9 +62,10 @@ Color WithMouth(Color color, Mouth mouth, Vector2 point) {
         return Over(Over(color, kDark, std::min(tongue + 0.03f, kLip - bent.y)), kTongue, tongue);
     }
     color = Over(color, kTongue, std::min(grin - 0.03f, Disc(point, {0, -0.78f}, 0.25f)));
-    const float teeth = mouth == Mouth::Fangs
-                            ? Fang(bent, 0.27f, kLip, 0.27f)
-                            : std::max({Fang(bent, 0, kLip, 0.2f), Fang(bent, 0.18f, kLip, 0.2f), Fang(bent, 0.36f, kLip, 0.18f)});
+    const float teeth =
+        mouth == Mouth::Fangs
+            ? Fang(bent, 0.27f, kLip, 0.27f)
+            : std::max({Fang(bent, 0, kLip, 0.2f), Fang(bent, 0.18f, kLip, 0.2f), Fang(bent, 0.36f, kLip, 0.18f)});
     return Over(color, kWhite, std::min(teeth, grin - 0.012f));
 }
 
@@ -98,6 +99,7 @@ PackLooks MonsterLooks() {
         Monster({Color::Hex(0x2CCBF2), two, Mouth::Gasp, 0.36f, -0.15f}, horns, Color::Hex(0x3F5EFF)),
         Monster({Color::Hex(0x4666FF), four, Mouth::Tongue}, crest, Color::Hex(0x2CCBF2)),
         Monster({Color::Hex(0xB24DFF), one, Mouth::Fangs, 0.2f}, horns, Color::Hex(0xFFC92E)),
-        Monster({Color::Hex(0x463A80), two, Mouth::Teeth, 0.3f, 0.65f, Color::Hex(0xFFD426)}, crest, Color::Hex(0xFFC92E)),
+        Monster({Color::Hex(0x463A80), two, Mouth::Teeth, 0.3f, 0.65f, Color::Hex(0xFFD426)}, crest,
+                Color::Hex(0xFFC92E)),
     }};
 }

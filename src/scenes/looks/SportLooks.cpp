@@ -31,8 +31,7 @@ Color Basketball(Vector3 d) {
 }
 
 Color Tennis(Vector3 d) {
-    const float toSeam =
- std::abs(d.z + 2.4f * (d.x * d.x - d.y * d.y)) / std::hypot(1.0f, 3.4f * std::hypot(d.x, d.y));
+    const float toSeam = std::abs(d.z + 2.4f * (d.x * d.x - d.y * d.y)) / std::hypot(1.0f, 3.4f * std::hypot(d.x, d.y));
     return Over(Over(kFelt, Color::Hex(0xA9BD0A), 0.1f - toSeam), kWhite, 0.065f - toSeam);
 }
 
@@ -88,7 +87,8 @@ Color Bowling(Vector3 d) {
 
 Color EightBall(Vector3 d) {
     const Vector2 point = Vector2(d.x, d.y);
-    const float toEight = std::min(std::abs(Disc(point, {0, 0.16f}, 0.135f)), std::abs(Disc(point, {0, -0.14f}, 0.165f)));
+    const float toEight =
+        std::min(std::abs(Disc(point, {0, 0.16f}, 0.135f)), std::abs(Disc(point, {0, -0.14f}, 0.165f)));
     return Over(Over(kEbony, kWhite, Disc(point, {0, 0}, 0.54f)), kEbony, 0.052f - toEight);
 }
 

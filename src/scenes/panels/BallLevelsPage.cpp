@@ -32,12 +32,16 @@ void AddCaptions(Image& card, int level, Color titleColor, std::string_view deta
     Kit::Label(card, fmt::format("Level {}", level + 1), Place::Right(16, 34, 226, 64),
                {.size = 52, .color = titleColor, .align = TextAlign::Left});
     Kit::Label(card, detail, Place::Right(16, -32, 226, 56),
-               {.size = icon ? 44.0f : 34.0f, .color = icon ? Theme::kInk : Theme::kSoftInk, .align = TextAlign::Left, .icon = icon});
+               {.size = icon ? 44.0f : 34.0f,
+                .color = icon ? Theme::kInk : Theme::kSoftInk,
+                .align = TextAlign::Left,
+                .icon = icon});
 }
 
 UIUnlockableElement& AddLevel(SceneObject& grid, int level) {
     const BallLevel& data = Shared<PlayfieldContent>().ballLevels.at(level);
-    auto& element = Kit::Group(grid, fmt::format("Level{}", level + 1), CellOf(level)).AddComponent<UIUnlockableElement>();
+    auto& element =
+        Kit::Group(grid, fmt::format("Level{}", level + 1), CellOf(level)).AddComponent<UIUnlockableElement>();
     element.visualSet = Shared<BallLooks>().byLevel.at(level);
 
     Image& reached = Kit::Well(element, "Reached", Place::Fill(), Lerp(data.color, kWhite, 0.83f));

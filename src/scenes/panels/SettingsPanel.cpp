@@ -64,8 +64,7 @@ VibrationButtonController& BuildVibration(const StageContext& stage, SceneObject
     return control;
 }
 
-// The card flies back into its button, so it stands beside the backdrop rather than on it, and takes no touch on the
-// way.
+// The card flies back into its button, so it stands beside the backdrop, not on it, and takes no touch on the way.
 void BuildOpener(const StageContext& stage, const Kit::SheetParts& sheet, SortingElement& sorting) {
     SceneObject& card = *sheet.body.Parent();
     card.SetParent(sorting.element, Keep::LocalPose);

@@ -45,8 +45,8 @@ void BuildOfflineIncome(const StageContext& stage) {
 
     Kit::Label(popUp.card, "While you were away you earned", Place::TopBand(Kit::kBelowHero + 10, 60, 56),
                {.color = Theme::kSoftInk});
-    manager.offerText = Kit::Label(popUp.card, "", Place::TopBand(Kit::kBelowHero + 76, 120, 56),
-                                   {.size = 104, .icon = Art::Coin()});
+    manager.offerText =
+        Kit::Label(popUp.card, "", Place::TopBand(Kit::kBelowHero + 76, 120, 56), {.size = 104, .icon = Art::Coin()});
     AddDoubleClaim(manager, popUp.card);
     Kit::Button(popUp.card, "OfflineClaim", "COLLECT", Place::Bottom(0, 48, 640, 128), {.icon = Sprite::Icon("done")})
         .button.Clicked.Add({&manager, &OfflineIncomePopUpManager::ClaimOffer});

@@ -21,7 +21,8 @@ void BuildCounter(const StageContext& stage) {
     counter.counterParent = face;
     counter.scaleConstantForAnimation = 1.3f;
     counter.ticketIcon = Kit::Picture(face, Art::Ticket(), Place::Top(0, -10, 112, 112)).GetTransform();
-    counter.ticketText = Kit::Label(face, "", Place::BottomBand(-6, 56), {.size = 48, .color = kWhite, .outlined = true});
+    counter.ticketText =
+        Kit::Label(face, "", Place::BottomBand(-6, 56), {.size = 48, .color = kWhite, .outlined = true});
 }
 
 // It flies to the middle, where it is torn off with a flourish.
@@ -55,7 +56,8 @@ void BuildTickets(const StageContext& stage) {
 
 TicketIcon& AddTicketBadge(SceneObject& button, float size) {
     auto& icon = button.AddComponent<TicketIcon>();
-    icon.ticketIcon = Kit::Picture(button, Art::Ticket(), Place::TopRight(-size / 3, -size / 3, size, size)).GetObject();
+    icon.ticketIcon =
+        Kit::Picture(button, Art::Ticket(), Place::TopRight(-size / 3, -size / 3, size, size)).GetObject();
     icon.DisableThis();
     return icon;
 }

@@ -27,8 +27,8 @@ constexpr float kBeltWidth = 0.86f;
 std::vector<Vector3> Route() {
     const float x = kIntake.x;
     const float z = kPress.z;
-    return {{x, kPathHeight, kIntake.z - 1.45f}, {x, kPathHeight, z + 1.7f},         {x, kPathHeight, z + 1.3f},
-            {x + 0.38f, kPathHeight, z + 0.38f}, {x + 1.3f, kPathHeight, z},         {x + 1.7f, kPathHeight, z},
+    return {{x, kPathHeight, kIntake.z - 1.45f}, {x, kPathHeight, z + 1.7f}, {x, kPathHeight, z + 1.3f},
+            {x + 0.38f, kPathHeight, z + 0.38f}, {x + 1.3f, kPathHeight, z}, {x + 1.7f, kPathHeight, z},
             {kTray.x - 1.45f, kPathHeight, z}};
 }
 
@@ -74,7 +74,8 @@ Mesh PressMesh() {
     press.Add(Block({1.56f, 0.1f, 1.26f}, {0, 1.56f, 0}, 0x45CFE0, 0.05f));
     press.Add(Block({1.74f, 0.74f, 0.92f}, {0, 0.85f, 0}, 0x1D2145));
     press.Add(Drum(0.42f, 0.14f, {0.3f, 1.63f, 0}, 0x39406E));
-    press.Add(Drum(0.15f, 0.6f, {-0.52f, 1.85f, 0.25f}, 0xFF6B57)).Add(Drum(0.2f, 0.1f, {-0.52f, 2.16f, 0.25f}, 0xFFFFFF));
+    press.Add(Drum(0.15f, 0.6f, {-0.52f, 1.85f, 0.25f}, 0xFF6B57))
+        .Add(Drum(0.2f, 0.1f, {-0.52f, 2.16f, 0.25f}, 0xFFFFFF));
     // A coin on its face says what it is for.
     Mesh badge = Drum(0.46f, 0.08f, Vector3(0), 0xFFFFFF, 24).Add(Drum(0.38f, 0.12f, Vector3(0), 0xF9B91C, 24));
     badge.Add(StarTile(0.28f, 0.02f).Move(kUp * 0.08f).Paint(Color::Hex(0xFFF3B0)));
@@ -110,7 +111,9 @@ void BuildPress(const YardContext& yard) {
     SceneObject& housing = AddModel(press, "Housing", PressMesh().Share(), {.emission = 0.15f}).GetObject();
     Mesh plunger = Drum(0.12f, 0.6f, -0.3f * kUp, 0xD5DAEE).Add(Blob({0.36f, 0.18f, 0.36f}, Vector3(0), 0xFF6B57, 16));
     Transform& piston = Stand(housing, "Piston", plunger.Share(), {0.3f, 2.15f, 0}, kPlastic).GetTransform();
-    Tweens::MoveLocal(piston, {0.3f, 1.82f, 0}, 0.45f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
+    Tweens::MoveLocal(piston, {0.3f, 1.82f, 0}, 0.45f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::kForever, LoopType::Yoyo);
 
     // Set so that the crate is out of sight when it goes.
     AddTrigger(press, YardLayer::kPress, Vector3(0.3f), {0.1f, kPathHeight, 0});

@@ -35,7 +35,8 @@ Mesh CrateMesh() {
 }
 
 Mesh CoinMesh() {
-    Mesh coin = Shapes::Cylinder(0.25f, 0.12f, 14).Paint([](Vector3 at) { return Color::Hex(at.y > 0 ? 0xFFD83D : 0xE88F0C); });
+    Mesh coin =
+        Shapes::Cylinder(0.25f, 0.12f, 14).Paint([](Vector3 at) { return Color::Hex(at.y > 0 ? 0xFFD83D : 0xE88F0C); });
     coin.Add(Drum(0.185f, 0.128f, Vector3(0), 0xF5AE16, 12));
     coin.Add(StarTile(0.14f, 0.01f).Move({0, 0.072f, 0}).Paint(Color::Hex(0xFFF0A0)));
     coin.litByVertex = true;
@@ -78,8 +79,9 @@ DynamicObjectSaveController& MakeCarriable(Stackable& item, const Handling& hand
 
 ObjectTemplate CrateTemplate() {
     return {"Crate", [mesh = CrateMesh().Share()](SceneObject& crate) {
-                MakeCarriable(crate.AddComponent<Stackable>(), {{0.62f, 0.46f, 0.62f}, YardLayer::kLooseCrate,
-                                                                YardLayer::kHeldCrate, DynamicObjectType::None});
+                MakeCarriable(
+                    crate.AddComponent<Stackable>(),
+                    {{0.62f, 0.46f, 0.62f}, YardLayer::kLooseCrate, YardLayer::kHeldCrate, DynamicObjectType::None});
                 crate.AddComponent<ConvertableObject>();
                 AddModel(crate, "Model", mesh, {.gloss = 0.2f, .emission = 0.2f});
             }};
@@ -90,7 +92,8 @@ ObjectTemplate CoinTemplate() {
                 auto& money = coin.AddComponent<Money>();
                 money.value = Shared<YardContent>().coinValue;
                 money.saveController = MakeCarriable(
-                    money, {{0.44f, 0.13f, 0.44f}, YardLayer::kLooseCoin, YardLayer::kHeldCoin, DynamicObjectType::Money});
+                    money,
+                    {{0.44f, 0.13f, 0.44f}, YardLayer::kLooseCoin, YardLayer::kHeldCoin, DynamicObjectType::Money});
                 AddModel(coin, "Model", mesh, kGold);
             }};
 }

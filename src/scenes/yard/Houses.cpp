@@ -96,7 +96,8 @@ Mesh Manor() {
 }
 
 void AddChimney(SceneObject& house, Vector3 top) {
-    Mesh stack = Block({0.34f, 0.9f, 0.34f}, {0, -0.45f, 0}, 0xC96A55).Add(Block({0.44f, 0.12f, 0.44f}, Vector3(0), 0xE8D9CC));
+    Mesh stack =
+        Block({0.34f, 0.9f, 0.34f}, {0, -0.45f, 0}, 0xC96A55).Add(Block({0.44f, 0.12f, 0.44f}, Vector3(0), 0xE8D9CC));
     stack.Add(Block({0.26f, 0.14f, 0.26f}, Vector3(0), 0x4A3B48));
     auto& smoke = Stand(house, "Chimney", stack.Share(), top).GetObject().AddComponent<ParticleSystem>();
     smoke.startColor = kWhite.WithAlpha(0.75f);

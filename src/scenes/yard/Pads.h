@@ -21,4 +21,5 @@ PlayerInteractionArea& BuildPad(const YardContext& yard, engine::Vector3 at, con
 // Paints an arrow on the pad, `heading` degrees clockwise from up the screen.
 void AddArrow(PlayerInteractionArea& pad, float heading, engine::Color color);
 // An empty box on the canvas that stays over a point near `anchor`.
-engine::SceneObject& Pin(const YardContext& yard, engine::Transform& anchor, engine::Vector3 offset, engine::Vector2 size);
+engine::SceneObject& Pin(const YardContext& yard, engine::Transform& anchor, engine::Vector3 offset,
+                         engine::Vector2 size);

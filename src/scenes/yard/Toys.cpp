@@ -54,7 +54,8 @@ MeshRenderer& Stand(SceneObject& parent, std::string name, MeshPtr mesh, Vector3
 }
 
 MeshRenderer& Inlay(SceneObject& parent, std::string name, const Mesh& mesh, Vector3 at) {
-    MeshRenderer& model = Stand(parent, std::move(name), mesh.Share(), at, {.shadowColor = Color::Hex(0x14504E, 0.36f)});
+    MeshRenderer& model =
+        Stand(parent, std::move(name), mesh.Share(), at, {.shadowColor = Color::Hex(0x14504E, 0.36f)});
     model.isGround = true;
     return model;
 }

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "stackkit/player/Player.h"
 
 using namespace engine;

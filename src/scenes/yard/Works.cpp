@@ -51,7 +51,8 @@ Controller& BuildPile(const YardContext& yard, const Pile& pile) {
     const Vector2 pitch(pile.spacing.x, pile.spacing.z);
     const Vector2 size = Vector2(pile.places) * pitch + 0.22f;
     Mesh pallet = RoundedTile(size, 0.14f, kPalletHeight).Paint(Color::Hex(pile.color));
-    pallet.Add(RoundedTile(size - 0.18f, 0.08f, 0.01f).Move(kUp * 0.01f).Paint(Lerp(Color::Hex(pile.color), kWhite, 0.4f)));
+    pallet.Add(
+        RoundedTile(size - 0.18f, 0.08f, 0.01f).Move(kUp * 0.01f).Paint(Lerp(Color::Hex(pile.color), kWhite, 0.4f)));
     Stand(site, "Pallet", pallet.Share(), kUp * kPalletHeight);
 
     const Vector2 corner = Vector2(pile.places - 1) * pitch / 2.0f;
@@ -85,8 +86,7 @@ Transporter& BuildHandover(const YardContext& yard, Vector3 at, const PadLook& l
     auto& transporter = pad.GetObject().AddComponent<Transporter>();
     transporter.acceptedTypes = {handover.type};
     transporter.TransferInterval = handover.interval;
-    transporter.StackTransferred.Add(
-        {pad, [] { AudioManager::Instance()->PlaySound(SoundBank::kButtonClick, true); }});
+    transporter.StackTransferred.Add({pad, [] { AudioManager::Instance()->PlaySound(SoundBank::kButtonClick, true); }});
     pad.PlayerEnteredArea.Add({&transporter, handover.start});
     pad.PlayerExitedArea.Add({&transporter, &StackTransporter::StopTransfer});
     return transporter;
@@ -109,7 +109,8 @@ void AddHarvest(const YardContext& yard, StackController& depot) {
     timer.ExecuteOnComplete.Add({depot, [&timer, &depot, crate = yard.crate] {
                                      timer.ResetCounter();
                                      const Vector3 trunk = kAppleTree + 0.6f * kUp;
-                                     depot.AddToStack(*Instantiate(crate, trunk, kNoRotation).GetComponent<Stackable>());
+                                     depot.AddToStack(
+                                         *Instantiate(crate, trunk, kNoRotation).GetComponent<Stackable>());
                                  }});
     Stack& stack = *depot.GetStack();
     stack.StackAmountChanged.Add({timer, [&timer, &stack] {

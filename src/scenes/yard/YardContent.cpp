@@ -17,8 +17,9 @@ void ReadUpgrade(Upgrade& upgrade, UpgradeType type, const std::vector<DataNode>
     upgrade.upgradeType = type;
     for (const DataNode& row : rows) {
         const int cheapest = upgrade.upgradeData.empty() ? 0 : 1;
-        upgrade.upgradeData.push_back(
-            {.cost = row["cost"].AsInt(cheapest, kDearest), .value = row["value"].AsFloat(1, greatestValue), .level = 1});
+        upgrade.upgradeData.push_back({.cost = row["cost"].AsInt(cheapest, kDearest),
+                                       .value = row["value"].AsFloat(1, greatestValue),
+                                       .level = 1});
     }
     upgrade.maxLevel = static_cast<int>(rows.size());
 }

@@ -1,4 +1,4 @@
-// Where everything stands in the yard, and which physics layers there are. The lawn is at y = 0, and +z is up the screen.
+// Where everything stands in the yard, and its physics layers. The lawn is at y = 0, and +z is up the screen.
 #pragma once
 
 #include "engine/math/Math.h"

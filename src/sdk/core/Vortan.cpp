@@ -24,9 +24,9 @@ void Vortan::OnStart() {
 Routine Vortan::Start() {
     Log::Info("{}.Start start", GetObject().name);
     onSdkInitializationStart();
-    co_await Step("HandlePrivacy", &onPrivacyInitializationStart, &onPrivacyInitializationEnd,
-                  Step("HandlePrivacyGdprPopup", &onPrivacyGdprPopupStart, &onPrivacyGdprPopupEnd,
-                       HandlePrivacyGdprPopup()));
+    co_await Step(
+        "HandlePrivacy", &onPrivacyInitializationStart, &onPrivacyInitializationEnd,
+        Step("HandlePrivacyGdprPopup", &onPrivacyGdprPopupStart, &onPrivacyGdprPopupEnd, HandlePrivacyGdprPopup()));
     co_await Step("HandleAttribution", &onAttributionInitializationStart, &onAttributionInitializationEnd,
                   HandleAttribution());
     co_await Step("HandleSocials", &onSocialsInitializationStart, &onSocialsInitializationEnd, HandleSocials());

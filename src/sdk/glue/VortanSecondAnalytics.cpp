@@ -9,7 +9,8 @@ namespace {
 
 std::string Cleaned(std::string_view key) {
     std::string name(key);
-    std::ranges::replace_if(name, [](char letter) { return letter == ' ' || letter == ':' || letter == '-'; }, '_');
+    std::ranges::replace_if(
+        name, [](char letter) { return letter == ' ' || letter == ':' || letter == '-'; }, '_');
     return name;
 }
 
@@ -52,23 +53,23 @@ Routine VortanSecondAnalytics::InitializeAsync(Core::StartArguments arguments) {
 
 // It runs on a worker thread, so whatever it needs of the scene is fetched here, beforehand.
 std::function<void(DependencyStatus)> VortanSecondAnalytics::Continuation(const Core::StartArguments& arguments) const {
-    return [&client = *SecondAnalyticsClient::Instance(), result = check, name = GetObject().name,
-            consent = _hasConsent,
-            userId = _hasConsent ? arguments.funcPrivacyGetUserId() : std::string()](DependencyStatus status) {
-        client.SetUserProperty(SecondAnalyticsClient::kAdPersonalizationProperty, consent ? "YES" : "NO");
-        client.SetAnalyticsCollectionEnabled(consent);
-        if (consent) {
-            client.SetUserId(userId);
-        }
-        if (status == DependencyStatus::Available) {
-            result->_secondAnalyticsApp = client.DefaultApplication();
-            result->_initialized = true;
-        } else {
-            Log::Warning("{}.InitializeAsync could not resolve all SecondAnalytics dependencies: {}", name,
-                         EnumName(status));
-            result->failed = true;
-        }
-    };
+    return
+        [&client = *SecondAnalyticsClient::Instance(), result = check, name = GetObject().name, consent = _hasConsent,
+         userId = _hasConsent ? arguments.funcPrivacyGetUserId() : std::string()](DependencyStatus status) {
+            client.SetUserProperty(SecondAnalyticsClient::kAdPersonalizationProperty, consent ? "YES" : "NO");
+            client.SetAnalyticsCollectionEnabled(consent);
+            if (consent) {
+                client.SetUserId(userId);
+            }
+            if (status == DependencyStatus::Available) {
+                result->_secondAnalyticsApp = client.DefaultApplication();
+                result->_initialized = true;
+            } else {
+                Log::Warning("{}.InitializeAsync could not resolve all SecondAnalytics dependencies: {}", name,
+                             EnumName(status));
+                result->failed = true;
+            }
+        };
 }
 
 void VortanSecondAnalytics::Level(std::string_view operation, std::string_view event, int level) {

@@ -21,7 +21,9 @@ public:
     void EnableSave() { save = true; }
     void DisableSave() { save = false; }
     // The value lasts until the record is next generated.
-    void AddValueByKey(std::string key, BoxedValue value) { savedata.AddGenericValue(std::move(key), std::move(value)); }
+    void AddValueByKey(std::string key, BoxedValue value) {
+        savedata.AddGenericValue(std::move(key), std::move(value));
+    }
     virtual void GenerateObjectData() { GenerateSaveData(); }
 
     void OnCreate() override { GenerateNewGUID(); }

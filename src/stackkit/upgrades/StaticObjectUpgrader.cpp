@@ -24,7 +24,8 @@ void StaticObjectUpgrader::Upgrade() {
     Transform& shown = UpgradableObject->GetTransform();
     // It may still be growing.
     Tweens::Kill(shown);
-    shrink = Tweens::Scale(shown, Vector3(0), kScaleTime).OnComplete({this, &StaticObjectUpgrader::ReplaceWithNextLevel});
+    shrink =
+        Tweens::Scale(shown, Vector3(0), kScaleTime).OnComplete({this, &StaticObjectUpgrader::ReplaceWithNextLevel});
 }
 
 void StaticObjectUpgrader::ReplaceWithNextLevel() {

@@ -14,7 +14,8 @@ void OriginalCanvasElement::RemoveAllNull() {
 }
 
 bool OriginalCanvasElement::IsCanvasContain(const Canvas& canvas) const {
-    return std::ranges::any_of(Clones, [&canvas](const auto& clone) { return clone && clone->canvas.Get() == &canvas; });
+    return std::ranges::any_of(Clones,
+                               [&canvas](const auto& clone) { return clone && clone->canvas.Get() == &canvas; });
 }
 
 void OriginalCanvasElement::OnEnable() {

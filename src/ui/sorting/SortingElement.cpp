@@ -12,13 +12,9 @@ void SortingElement::SetElementClosed() {
 }
 
 void SortingElement::EnableElement() {
-    if (element) {
-        element->SetActive(true);
-    }
+    SetActiveIfPresent(element, true);
 }
 
 void SortingElement::DisableElement() {
-    if (element) {
-        element->SetActive(false);
-    }
+    SetActiveIfPresent(element, false);
 }

@@ -10,7 +10,5 @@ void ButtonDelayController::OnEnable() {
 
 void ButtonDelayController::SetReady(bool ready) {
     button->interactable = ready;
-    if (ButtonVisual) {
-        ButtonVisual->SetActive(ready);
-    }
+    SetActiveIfPresent(ButtonVisual, ready);
 }

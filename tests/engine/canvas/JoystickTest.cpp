@@ -1,5 +1,4 @@
 #include "engine/canvas/Joystick.h"
-
 #include "engine/input/InputState.h"
 #include "support/CanvasTest.h"
 #include "support/Near.h"

@@ -25,7 +25,7 @@ float CoveredArea(const DrawList& list) {
 
 TEST_F(CanvasPaintTest, AFilledImageShowsItsShare) {
     auto& image = Put<Image>(Root());
-    for (const FillMethod method : {FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial}) {
+    for (const FillMethod method : {FillMethod::Horizontal, FillMethod::Radial}) {
         for (const float amount : {-1.0f, 0.125f, 0.5f, 0.625f, 2.0f}) {
             image.fillMethod = method;
             image.fillAmount = amount;

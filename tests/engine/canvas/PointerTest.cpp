@@ -172,7 +172,6 @@ TEST_F(CanvasPointerTest, AListComesToRestAtItsEnds) {
     Shared<InputState>().TurnWheel(-50, kMiddle);
     Frame();
     EXPECT_NEAR(view.content->AnchoredPosition().y, 1600, 0.01);
-    EXPECT_NEAR(view.NormalizedPosition().y, 0, 1e-4);
 
     view.SetNormalizedPosition({0, 0.75f});
     EXPECT_NEAR(view.content->AnchoredPosition().y, 400, 0.01);

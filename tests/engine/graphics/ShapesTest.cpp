@@ -20,10 +20,6 @@ float Volume(const Mesh& mesh) {
 
 TEST(Shapes, AreClosedFaceOutwardAndHaveTheirTrueSize) {
     const std::array<Vector2, 4> clockwiseSquare{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
-    std::vector<Vector3> circle;
-    for (int step = 0; step < 48; ++step) {
-        circle.push_back(AngleAxis(static_cast<float>(step) * 7.5f, kUp) * Vector3(2, 0, 0));
-    }
     const std::vector<std::tuple<const char*, Mesh, float>> cases{
         {"sphere", Shapes::Sphere(1, 48), 4 * kPi / 3},
         {"box", Shapes::Box({1, 2, 3}), 6},
@@ -32,7 +28,6 @@ TEST(Shapes, AreClosedFaceOutwardAndHaveTheirTrueSize) {
         {"capsule", Shapes::Capsule(1, 4, 48), 10 * kPi / 3},
         {"cone", Shapes::Cone(1, 3, 48), kPi},
         {"torus", Shapes::Torus(2, 0.5f, 48, 32), kPi * kPi},
-        {"tube", Shapes::Tube(circle, 0.5f, 32, true), kPi * kPi},
         {"slab", Shapes::Extrude(clockwiseSquare, 1, 0.1f), 3.98f},
         {"combined", Shapes::Box(Vector3(1)).Add(Shapes::Box(Vector3(1)).Scale({2, 1, 1}).Rotate({10, 20, 30})), 3},
     };

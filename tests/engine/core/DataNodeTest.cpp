@@ -1,6 +1,6 @@
-#include "engine/core/DataNode.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/core/DataNode.h"
 
 using namespace engine;
 

@@ -120,7 +120,8 @@ TEST_F(LifecycleTest, AFailingCallbackIsNamedAndTheFrameGoesOn) {
     Make("a").during["update"] = [] { Ref<Transform>()->Position(); };
     Make("b");
     EXPECT_THAT(ShortFrame(), testing::Contains("b update"));
-    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("Diarist on a"), HasSubstr("OnUpdate"), HasSubstr("Transform"))));
+    EXPECT_THAT(log.errors,
+                ElementsAre(AllOf(HasSubstr("Diarist on a"), HasSubstr("OnUpdate"), HasSubstr("Transform"))));
     expectedFailures = 1;
 }
 

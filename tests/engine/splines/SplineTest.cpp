@@ -1,7 +1,6 @@
-#include "engine/splines/Spline.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/splines/Spline.h"
 #include "engine/splines/SplineFollower.h"
 #include "support/Near.h"
 #include "support/WorldTest.h"

@@ -1,8 +1,8 @@
-#include "engine/math/Math.h"
-
 #include <limits>
 
 #include <gtest/gtest.h>
+
+#include "engine/math/Math.h"
 
 namespace engine {
 namespace {
