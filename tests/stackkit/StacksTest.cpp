@@ -98,9 +98,9 @@ TEST_F(Stacks, QueriesGoFromTheTopButForAShortStack) {
 
 TEST_F(Stacks, TheChainClosesOverAnItemThatLeavesOrIsDestroyed) {
     StackController& pile = Tower();
-    std::vector<Ref<Stackable>> items;
-    for (int i = 0; i < 5; ++i) {
-        items.emplace_back(Put(pile));
+    std::vector<Ref<Stackable>> items(5);
+    for (Ref<Stackable>& item : items) {
+        item = Put(pile);
     }
     items[0]->UnStack();
     Destroy(items[2]->GetObject());

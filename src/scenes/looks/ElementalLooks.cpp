@@ -101,8 +101,10 @@ SkinSheet::Painter Magma() {
 }
 
 Trim Rays() {
+    constexpr int kCount = 8;
     std::vector<Spike> rays;
-    for (int ray = 0; ray < 8; ++ray) {
+    rays.reserve(kCount);
+    for (int ray = 0; ray < kCount; ++ray) {
         rays.push_back({45 * static_cast<float>(ray), 0.28f, 0.16f});
     }
     return Trim::Of("rays", rays);
