@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(ServicesTest, TheFirstStartAsksForConsentAndTheSecondGoesStraightToTheStage) {
-    Play("wait 10\nexpect YOUR PRIVACY\ntap ConsentAccept\nwait 0.5\nexpect Loading\nwait 1.5");
+    Play("wait 10\nexpect YOUR PRIVACY\ntap ConsentAccept\nwait 0.4\nexpect Loading\nwait 1.5");
     EXPECT_EQ(Scenes::ActiveIndex(), SceneIndex::kFirstStage);
     Play("restart\nwait 1.2");
     EXPECT_EQ(Scenes::ActiveIndex(), SceneIndex::kFirstStage);

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/tween/TweenState.h"
+#include "engine/core/Shared.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ Tween Tween::SetLoops(int laps, LoopType type) const {
 }
 
 Tween Tween::SetUpdate(TweenUpdate update) const {
+    Shared<TweenRunner>().Expect(update);
     return With(&TweenState::update, update);
 }
 

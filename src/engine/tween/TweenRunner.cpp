@@ -23,6 +23,9 @@ Tween TweenRunner::Start(TweenState state) {
 }
 
 void TweenRunner::Advance(TweenUpdate update) {
+    if (onlyNormal && update != TweenUpdate::Normal) {
+        return;
+    }
     const float seconds = Time::Delta();
     // By index, since a handler may start more; those wait for the next advance.
     for (std::size_t i = 0, count = uses.size(); i < count; ++i) {
@@ -43,7 +46,7 @@ void TweenRunner::Advance(TweenUpdate update) {
             }
         }
     }
-    if (update == TweenUpdate::Late) {
+    if (update == TweenUpdate::Normal) {
         Recycle();
     }
 }

@@ -11,6 +11,8 @@ namespace engine {
 class TweenRunner {
 public:
     Tween Start(TweenState state);
+    // Until a tween asks for one of the other two places in the frame, they cost nothing.
+    void Expect(TweenUpdate update) { onlyNormal = onlyNormal && update == TweenUpdate::Normal; }
     void Advance(TweenUpdate update);
     void Kill(const Object& target, bool complete);
     bool IsPlaying(const Object& target) const;
@@ -31,6 +33,7 @@ private:
     std::deque<Slot> slots;
     std::vector<Slot*> spare;
     std::vector<Use> uses;
+    bool onlyNormal = true;
 };
 
 }  // namespace engine

@@ -47,13 +47,16 @@ void BallMovementController::SetTargetSprings(const OppositeSprings& couple) {
     newOnCouple = newOnCouple || couple != GetTargetSprings();
     firstSpring = couple.oppositeSprings[0];
     secondSpring = couple.oppositeSprings[1];
+    path = firstSpring && secondSpring
+               ? Path{firstSpring->lastPosition, secondSpring->lastPosition, firstSpring->curvedMotion}
+               : Path();
 }
 
 void BallMovementController::ReturnToPath(Vector3 startPos, float time, const Handler<>& endAction) {
     GetTransform().SetPosition(startPos);
     StopMove();
     SetSpringsScale(time);
-    const Vector3 middle = (firstSpring->lastPosition->Position() + secondSpring->lastPosition->Position()) * 0.5f;
+    const Vector3 middle = (path.from->Position() + path.to->Position()) * 0.5f;
     const auto arrive = [this, endAction] {
         StartMove();
         endAction();
@@ -130,9 +133,9 @@ void BallMovementController::TakeUpDirection() {
 }
 
 Vector3 BallMovementController::PointOnPath() const {
-    Vector3 point = Lerp(firstSpring->lastPosition->Position(), secondSpring->lastPosition->Position(), easePercent);
-    if (const float arch = firstSpring->curvedMotion; arch != 0) {
-        point.y -= arch * GetEasePercentCurve(CalculateEasingPercentage(std::abs(easePercent - 0.5f)));
+    Vector3 point = Lerp(path.from->Position(), path.to->Position(), easePercent);
+    if (path.arch != 0) {
+        point.y -= path.arch * GetEasePercentCurve(CalculateEasingPercentage(std::abs(easePercent - 0.5f)));
     }
     return point;
 }

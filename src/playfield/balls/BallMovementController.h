@@ -59,10 +59,18 @@ protected:
     virtual float CalculateEasingPercentage(float phase) const;
 
 private:
+    // What each frame needs of the couple, kept here so that it does not have to visit the springs.
+    struct Path {
+        engine::Ref<engine::Transform> from;
+        engine::Ref<engine::Transform> to;
+        float arch = 0;
+    };
+
     void AdvancePhase();
     void TakeUpDirection();
     engine::Vector3 PointOnPath() const;
 
+    Path path;
     engine::Tween _activeTween;
     bool _direction = false;
     bool newOnCouple = false;

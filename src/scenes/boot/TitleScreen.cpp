@@ -49,5 +49,7 @@ void BuildLoadingScene() {
     SceneObject& screen = BuildTitleScreen();
     auto& manager = SceneObject::Create("StartSceneManager").AddComponent<StartSceneManager>();
     manager.progressSlider = Kit::ProgressBar(screen, "LoadingBar", Place::Center(0, -520, 700, 60));
+    // The services have started by now, which is half of the wait.
+    manager.progressSlider->SetValue(0.5f);
     Kit::Label(screen, "Loading", Place::Center(0, -600, 700, 60), {.color = kWhite, .outlined = true});
 }
