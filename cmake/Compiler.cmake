@@ -11,6 +11,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-mis
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these inside the standard library's own inlined code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # clang reports this inside that library's stable sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 find_program(CCACHE ccache)

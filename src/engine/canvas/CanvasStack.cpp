@@ -19,7 +19,8 @@ namespace {
 struct Contents {
     explicit Contents(const SceneObject& object) {
         for (const auto& component : object.Components()) {
-            const std::type_info& type = typeid(*component.get());
+            const Component& held = *component;
+            const std::type_info& type = typeid(held);
             if (!component->IsEnabled() || type == typeid(RectTransform)) {
                 continue;
             }

@@ -1,6 +1,8 @@
 // A stick for the thumb. It springs up wherever its rectangle is pressed, and returns to its place on release.
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/PointerTarget.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/routines/RoutineRunner.h"
 
+#include <algorithm>
+
 #include "engine/core/Guard.h"
 
 namespace engine {
