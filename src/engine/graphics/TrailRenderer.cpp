@@ -19,7 +19,7 @@ void TrailRenderer::OnLateUpdate() {
     }
     Age(Time::Delta());
     if (emitting) {
-        Follow(GetTransform().Position());
+        Follow((source ? *source : GetTransform()).Position());
     }
 }
 

@@ -10,6 +10,8 @@ namespace engine {
 
 class TrailRenderer : public Renderer {
 public:
+    // What leaves the trail; its own object when none. Naming an ancestor saves the climb to it in every frame.
+    Ref<Transform> source;
     // How long a point lasts, in seconds. At 0 or below the trail drops its points.
     float time = 0.25f;
     bool emitting = true;

@@ -7,7 +7,6 @@ namespace engine {
 
 struct TweenState {
     Ref<const Object> target;
-    Handler<Vector4&> read;
     Handler<Vector4> write;
     Vector4 start{0};
     Vector4 end{0};
@@ -20,15 +19,10 @@ struct TweenState {
     LoopType loopType = LoopType::Restart;
     TweenUpdate update = TweenUpdate::Normal;
     bool keptWhenComplete = false;
-    Handler<> onUpdate;
-    Handler<> onComplete;
 
-    // A sequence's steps are a chain, and each knows when in the sequence it starts.
+    // A sequence's steps are a chain.
     Ref<TweenState> firstStep;
-    Ref<TweenState> lastStep;
     Ref<TweenState> sequence;
-    Ref<TweenState> nextStep;
-    float startsAt = 0;
 
     double elapsed = 0;
     double lap = 0;
@@ -36,6 +30,15 @@ struct TweenState {
     bool complete = false;
     // Renewed to kill the tween, which makes every Ref to it none.
     Lifespan* life = nullptr;
+    Handler<> onUpdate;
+
+    // Last, since an ordinary frame reads none of these.
+    Handler<Vector4&> read;
+    Handler<> onComplete;
+    Ref<TweenState> lastStep;
+    Ref<TweenState> nextStep;
+    // Within its sequence.
+    float startsAt = 0;
 
     // With the delay and all laps; infinite for one that loops for ever.
     float Length() const;

@@ -18,11 +18,11 @@ Tween Pose(Transform& target, T end, float seconds, TweenBlend blend = TweenBlen
 Tween Channels(Ref<const Object> target, Handler<Vector4&> read, Handler<Vector4> write, Vector4 end, float seconds,
                TweenBlend blend) {
     return Shared<TweenRunner>().Start({.target = target,
-                                        .read = std::move(read),
                                         .write = std::move(write),
                                         .end = end,
                                         .blend = blend,
-                                        .duration = std::max(0.0f, seconds)});
+                                        .duration = std::max(0.0f, seconds),
+                                        .read = std::move(read)});
 }
 
 Tween Move(Transform& target, Vector3 end, float seconds) {

@@ -137,6 +137,7 @@ ObjectTemplate BallModel(const Material& material, Color trailColor) {
                 auto& manager = model.AddComponent<BallTrailManager>();
                 manager.trailParent = model.AddChild("Trail");
                 auto& trail = manager.trailParent->AddChild("Ribbon").AddComponent<TrailRenderer>();
+                trail.source = model.GetTransform().Parent();
                 trail.time = 0.17f;
                 trail.startWidth = 1.25f;
                 trail.endWidth = 0.4f;
