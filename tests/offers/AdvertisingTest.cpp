@@ -4,6 +4,7 @@
 #include "offers/ads/BannerNoAdsButtonManager.h"
 #include "offers/bundles/BundlePopUpTimer.h"
 #include "scenes/offers/AdPacing.h"
+#include "sdk/clients/MediationClient.h"
 #include "template/audio/AudioManager.h"
 
 namespace {
@@ -89,6 +90,19 @@ TEST_F(AdvertisingTest, AnInterstitialWaitsForAPopUpAndTheNextPopUpWaitsForIt) {
     EXPECT_EQ(Save().GetRewardedIndex(), 0);
     Game().Tap("AdClose");
     WaitFor("IncomeOfferClaim", 4);
+}
+
+TEST_F(AdvertisingTest, ThePopUpsWaitForWhateverClientCoversTheGame) {
+    using namespace Zelo::Vortan::Runtime;
+    Begin({{"rw_order", "0,15"}});
+    // Raised straight through the interface, so the stand-in's own screen never shows.
+    auto& client = *MediationClient::Instance();
+    client.AdEventRaised({.format = AdFormat::Rewarded, .kind = AdEvent::Kind::Displayed});
+    Game().Wait(30);
+    EXPECT_FALSE(Game().CanTap("IncomeOfferClaim"));
+
+    client.AdEventRaised({.format = AdFormat::Rewarded, .kind = AdEvent::Kind::Hidden});
+    WaitFor("IncomeOfferClaim", 16);
 }
 
 TEST_F(AdvertisingTest, AFailedInterstitialIsTriedAgainAnIntervalLater) {

@@ -3,16 +3,33 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "offers/ads/AdManager.h"
-#include "services/LocalMediation.h"
+#include "sdk/clients/MediationClient.h"
 #include "ui/sorting/SortingElement.h"
 #include "ui/sorting/UISorter.h"
 
 using namespace engine;
+using namespace Zelo::Vortan::Runtime;
 
 void AdPacing::OnStart() {
-    mediation = FindFirst<LocalMediation>();
     // A panel that opens behind the advertisement takes the turn over, and gives it up itself.
     UISorter::Instance()->ElementOpened.Add({this, [this] { hasTurn = false; }});
+}
+
+void AdPacing::OnEnable() {
+    if (const Ref<MediationClient> client = MediationClient::Instance()) {
+        Listen(client->AdEventRaised, &AdPacing::OnAdEvent);
+    }
+}
+
+void AdPacing::OnAdEvent(const AdEvent& event) {
+    if (event.format == AdFormat::Banner) {
+        return;
+    }
+    if (event.kind == AdEvent::Kind::Displayed) {
+        covered = true;
+    } else if (event.kind == AdEvent::Kind::Hidden || event.kind == AdEvent::Kind::DisplayFailed) {
+        covered = false;
+    }
 }
 
 void AdPacing::OnLateUpdate() {
@@ -22,7 +39,6 @@ void AdPacing::OnLateUpdate() {
 }
 
 void AdPacing::FollowAdvertisement() {
-    const bool covered = mediation && mediation->screen->IsActiveSelf();
     if (covered && !UISorter::Instance()->AnElementOpened) {
         turn->SetElementOpened();
         hasTurn = true;
