@@ -5,6 +5,7 @@
 #include "scenes/bonus/Bonus.h"
 #include "scenes/bonus/BonusContent.h"
 #include "scenes/boot/BootScene.h"
+#include "scenes/boot/SdkContent.h"
 #include "scenes/boot/TitleScreen.h"
 #include "scenes/leaderboard/LeaderboardContent.h"
 #include "scenes/offers/OfferContent.h"
@@ -34,6 +35,7 @@ void LoadContent() {
     Shared<PanelContent>();
     Shared<BonusContent>();
     Shared<LeaderboardContent>();
+    Shared<SdkContent>();
 }
 
 }  // namespace

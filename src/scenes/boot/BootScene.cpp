@@ -1,6 +1,7 @@
 #include "scenes/boot/BootScene.h"
 
-#include "engine/core/DataNode.h"
+#include "engine/core/Shared.h"
+#include "scenes/boot/SdkContent.h"
 #include "scenes/boot/ServiceScreens.h"
 #include "scenes/boot/TitleScreen.h"
 #include "sdk/core/VortanInitializer.h"
@@ -21,19 +22,6 @@ using namespace engine;
 using namespace Zelo::Vortan::Runtime;
 
 namespace {
-
-Core::VortanConfigObject LoadSdkConfig() {
-    const DataNode data = DataNode::Load("sdk.json");
-    Core::VortanConfigObject config;
-    config.attribution_devKey = data["attribution_devKey"].AsText();
-    config.attribution_getConversionData.Value = data["attribution_getConversionData"].AsBool();
-    config.attribution_debugMode.Value = data["attribution_debugMode"].AsBool();
-    config.mediation_sdkKey = data["mediation_sdkKey"].AsText();
-    config.mediation_adUnitAndroidBanner = data["mediation_adUnitAndroidBanner"].AsText();
-    config.mediation_adUnitAndroidInterstitial = data["mediation_adUnitAndroidInterstitial"].AsText();
-    config.mediation_adUnitAndroidRewarded = data["mediation_adUnitAndroidRewarded"].AsText();
-    return config;
-}
 
 // The one place that chooses the clients: a real service takes the place of its Local... component here.
 void BuildClients() {
@@ -68,7 +56,7 @@ void BuildBootScene() {
     BuildClients();
 
     SceneObject& initializer = SceneObject::Create("VortanInitializer");
-    initializer.AddComponent<Core::VortanInitializer>().vortanConfigObject = LoadSdkConfig();
+    initializer.AddComponent<Core::VortanInitializer>().vortanConfigObject = Shared<SdkContent>().config;
     initializer.AddChild("VortanConsent").AddComponent<_Consent::VortanConsent>();
 
     auto& consent = SceneObject::Create("Consent").AddComponent<LocalConsent>();
@@ -79,6 +67,6 @@ void BuildBootScene() {
 void StartSdkWithoutConsent() {
     const BuildScope scope;
     BuildClients();
-    Core::Vortan::Registry().VortanConfigObject = LoadSdkConfig();
+    Core::Vortan::Registry().VortanConfigObject = Shared<SdkContent>().config;
     AddServiceGlue(Core::Vortan::Instance()->GetObject());
 }
