@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/Shared.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
@@ -15,19 +17,23 @@ constexpr int kSize = 100;
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
 constexpr Color kBlue{0, 0, 1};
+constexpr float kHeight = 1000;
 
 MATCHER_P(Looks, color, "") {
     *result_listener << "which is " << arg.r << ", " << arg.g << ", " << arg.b;
     return glm::distance(Vector3(arg.r, arg.g, arg.b), Vector3(color.r, color.g, color.b)) < 0.1f;
 }
 
-// The camera looks straight down from a black sky; a unit is ten pixels and the origin is at pixel (50, 50).
+// The camera looks straight down from a black sky, so far off and so narrowly that the few units of height in a test
+// shift nothing by a pixel; a unit is ten pixels and the origin is at pixel (50, 50).
 class Rendering : public EngineTest {
 protected:
     Rendering() {
-        camera.orthographic = true;
+        camera.fieldOfView = glm::degrees(2 * std::atan(5.0f / kHeight));
+        camera.nearClip = kHeight - 100;
+        camera.farClip = kHeight + 100;
         camera.sky = {kBlack, kBlack, 0};
-        camera.GetTransform().SetPosition({0, 10, 0});
+        camera.GetTransform().SetPosition({0, kHeight, 0});
         camera.GetTransform().SetEuler({90, 0, 0});
     }
 

@@ -15,12 +15,6 @@ concept Colored = std::is_same_v<decltype(T::color), Color>;
 namespace Tweens {
 
 template <Colored T>
-Tween Tint(T& target, Color end, float seconds) {
-    return Property(
-        target, [&target] { return target.color; }, [&target](Color now) { target.color = now; }, end, seconds);
-}
-
-template <Colored T>
 Tween Fade(T& target, float alpha, float seconds) {
     return Property(
         target, [&target] { return target.color.a; }, [&target](float now) { target.color.a = now; }, alpha, seconds);

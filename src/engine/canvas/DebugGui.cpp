@@ -57,7 +57,7 @@ struct CurrentWidgets {
     Ref<Widgets> widgets;
 };
 
-Widgets::Widget& Show(const Area& area, std::string_view label, const Style& style, bool isButton) {
+Widgets::Widget& Show(const Area& area, std::string_view label, const Style& style) {
     Ref<Widgets>& widgets = Shared<CurrentWidgets>().widgets;
     if (!widgets) {
         SceneObject& root = SceneObject::Create("DebugGui");
@@ -70,18 +70,13 @@ Widgets::Widget& Show(const Area& area, std::string_view label, const Style& sty
     widget.text->SetText(label);
     widget.text->style.size = static_cast<float>(style.fontSize);
     widget.background->color = style.background;
-    widget.button->SetEnabled(isButton);
     return widget;
 }
 
 }  // namespace
 
 bool Button(const Area& area, std::string_view label, const Style& style) {
-    return std::exchange(Show(area, label, style, true).clicked, false);
-}
-
-void Label(const Area& area, std::string_view label, const Style& style) {
-    Show(area, label, style, false);
+    return std::exchange(Show(area, label, style).clicked, false);
 }
 
 }  // namespace engine::DebugGui

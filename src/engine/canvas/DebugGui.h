@@ -1,4 +1,4 @@
-// Immediate-mode buttons and labels for test screens: ask for them in every frame in which they should be there.
+// Immediate-mode buttons for test screens: ask for them in every frame in which they should be there.
 // They lie over every canvas. Areas are pixels from the screen's top left corner.
 #pragma once
 
@@ -22,6 +22,5 @@ struct Style {
 
 // True once for each click.
 bool Button(const Area& area, std::string_view label, const Style& style = {});
-void Label(const Area& area, std::string_view label, const Style& style = {});
 
 }  // namespace engine::DebugGui

@@ -43,7 +43,7 @@ void Camera::Aim(View& view, Vector2 displaySize) const {
     const Quaternion rotation = GetTransform().Rotation() * Sway();
     const Matrix4 projection = Projection(displaySize);
     view.worldToClip = projection * WorldToEye(rotation);
-    view.eye = orthographic ? Vector4(rotation * -kForward, 0) : Vector4(GetTransform().Position(), 1);
+    view.eye = Vector4(GetTransform().Position(), 1);
     view.right = rotation * kRight;
     view.up = rotation * kUp;
     view.pixelsPerUnit = projection[1].y * displaySize.y / 2;
@@ -60,10 +60,9 @@ void Camera::OnDisable() {
 
 Matrix4 Camera::Projection(Vector2 displaySize) const {
     const float aspect = displaySize.x / displaySize.y;
-    const float height = orthographic ? orthographicSize : nearClip * std::tan(glm::radians(fieldOfView) / 2);
+    const float height = nearClip * std::tan(glm::radians(fieldOfView) / 2);
     const Vector2 half = Vector2(aspect, 1) * height * std::max(narrowestAspect / aspect, 1.0f);
-    const Matrix4 lens = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                      : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+    const Matrix4 lens = glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
     return glm::translate(Matrix4(1), Vector3(lensShift * 2.0f, 0)) * lens;
 }
 

@@ -23,9 +23,6 @@ class Camera : public Component {
 public:
     // Vertical, in degrees.
     float fieldOfView = 60;
-    bool orthographic = false;
-    // Half the height in view when orthographic.
-    float orthographicSize = 5;
     // On a display narrower than this (width over height) the view grows taller, so that its sides lose nothing.
     float narrowestAspect = 0;
     // Slides the picture, in shares of the display's width and height.

@@ -208,10 +208,7 @@ class DebugScreen final : public Component {
 public:
     int presses = 0;
 
-    void OnUpdate() override {
-        DebugGui::Label({0, 100, 200, 50}, "Note");
-        presses += DebugGui::Button({0, 0, 200, 50}, "Go") ? 1 : 0;
-    }
+    void OnUpdate() override { presses += DebugGui::Button({0, 0, 200, 50}, "Go") ? 1 : 0; }
 };
 
 TEST_F(CanvasPointerTest, ADebugButtonAnswersOnceAndGoesWhenNoLongerAskedFor) {
@@ -220,7 +217,7 @@ TEST_F(CanvasPointerTest, ADebugButtonAnswersOnceAndGoesWhenNoLongerAskedFor) {
     TapAt({100, 940});
     Wait(0.1f);
     EXPECT_EQ(screen.presses, 1);
-    EXPECT_THAT(Canvases::VisibleTexts(), testing::ElementsAre("Note", "Go"));
+    EXPECT_THAT(Canvases::VisibleTexts(), testing::ElementsAre("Go"));
 
     screen.SetEnabled(false);
     Frame();
