@@ -33,8 +33,4 @@ bool KeyWentDown(Key key) {
     return Shared<InputState>().KeyWentDown(key);
 }
 
-bool KeyHeld(Key key) {
-    return Shared<InputState>().KeyHeld(key);
-}
-
 }  // namespace engine::Input

@@ -23,6 +23,5 @@ bool PointerWentUp();
 float WheelDelta();
 
 bool KeyWentDown(Key key);
-bool KeyHeld(Key key);
 
 }  // namespace engine::Input

@@ -28,7 +28,6 @@ public:
     Vector2 PointerPosition() const { return pointer; }
     float WheelDelta() const { return wheel; }
     bool KeyWentDown(Key key) const { return keysPressed[static_cast<std::size_t>(key)]; }
-    bool KeyHeld(Key key) const { return keysHeld[static_cast<std::size_t>(key)]; }
 
 private:
     struct KeyChange {

@@ -48,11 +48,6 @@ struct WaitForEndOfFrame : Wait {
     WaitForEndOfFrame() : Wait(ResumePoint::EndOfFrame) {}
 };
 
-// Until the end of the next physics step.
-struct WaitForFixedUpdate : Wait {
-    WaitForFixedUpdate() : Wait(ResumePoint::FixedUpdate) {}
-};
-
 // Scaled time, and at least until the next frame.
 class WaitForSeconds : public Wait {
 public:

@@ -59,7 +59,7 @@ TEST_F(InputTest, AKeyGoesDownForOneFrameEvenWhenReleasedAtOnce) {
     Frame();
     EXPECT_TRUE(Input::KeyWentDown(Key::Space));
     Frame();
-    EXPECT_FALSE(Input::KeyWentDown(Key::Space) || Input::KeyHeld(Key::Space));
+    EXPECT_FALSE(Input::KeyWentDown(Key::Space));
 }
 
 TEST_F(InputTest, LosingFocusLetsGoOfFingersAndKeys) {
@@ -69,8 +69,12 @@ TEST_F(InputTest, LosingFocusLetsGoOfFingersAndKeys) {
     App().SetFocus(false);
     Frame();
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Canceled);
-    EXPECT_FALSE(Input::KeyHeld(Key::W));
     EXPECT_EQ(PointerOver(1), ".");
+
+    // Held on, the key would not go down again.
+    Device().SetKey(Key::W, true);
+    Frame();
+    EXPECT_TRUE(Input::KeyWentDown(Key::W));
 }
 
 }  // namespace
