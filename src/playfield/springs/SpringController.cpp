@@ -64,11 +64,11 @@ void SpringController::SetSpringBlendShape(float weight) const {
     meshRenderer->blendShapeWeight = weight;
 }
 
-void SpringController::EnableAnimation() const {
+void SpringController::EnableAnimation() {
     if (meshTransform) {
-        Tweens::Kill(*meshTransform, true);
+        sliding.Kill(true);
         meshTransform->SetLocalPosition(_initLocalPos - kForward * kSlideInDistance);
-        Tweens::MoveLocal(*meshTransform, _initLocalPos, kMoveSeconds);
+        sliding = Tweens::MoveLocal(*meshTransform, _initLocalPos, kMoveSeconds);
     }
 }
 

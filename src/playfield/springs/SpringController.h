@@ -39,7 +39,7 @@ public:
     void SetSpringDistanceFromCenter(engine::Vector3 center, float distance);
     void SetTransform(engine::Vector3 position, engine::Vector3 angle);
     void SetSpringBlendShape(float weight) const;
-    void EnableAnimation() const;
+    void EnableAnimation();
 
     void OnCreate() override;
     void OnEnable() override { EnableAnimation(); }
@@ -58,4 +58,6 @@ private:
     engine::Vector3 _initLocalPos{0};
     engine::Tween moving;
     engine::Tween turning;
+    // Nothing else tweens the slide, so this is all that a new slide-in has to stop.
+    engine::Tween sliding;
 };
