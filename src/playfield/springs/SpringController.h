@@ -51,6 +51,10 @@ private:
     void MoveTo(engine::Vector3 position);
 
     engine::Ref<::Ball> ball;
+    // Kept from the ball, whose radius is set when it is built, so that a frame does not have to visit it. The
+    // transform reads as none with the ball.
+    engine::Ref<engine::Transform> ballAt;
+    float ballRadius = 0;
     // Paid, with the sound still to come.
     bool ballHit = false;
     float currentBallDistance = 0;
