@@ -3,8 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/tween/Ease.h"
+
 namespace EasingFunctions {
 namespace {
+
+using engine::Ease;
+using engine::Eased;
 
 constexpr double kHalfTurn = std::numbers::pi;
 
@@ -25,15 +30,15 @@ float Linear(float t) {
 }
 
 float InQuad(float t) {
-    return t * t;
+    return Eased(Ease::InQuad, t);
 }
 
 float OutQuad(float t) {
-    return Mirrored(InQuad, t);
+    return Eased(Ease::OutQuad, t);
 }
 
 float InOutQuad(float t) {
-    return InThenOut(InQuad, t);
+    return Eased(Ease::InOutQuad, t);
 }
 
 float InCubic(float t) {
@@ -109,28 +114,27 @@ float InOutCirc(float t) {
 }
 
 float InElastic(float t) {
-    return Mirrored(OutElastic, t);
+    return Eased(Ease::InElastic, t);
 }
 
 float OutElastic(float t) {
-    const auto swing = static_cast<float>(std::sin((t - 0.075) * 2 * kHalfTurn / 0.3));
-    return 1 + swing * static_cast<float>(std::exp2(-10.0 * t));
+    return Eased(Ease::OutElastic, t);
 }
 
 float InOutElastic(float t) {
-    return InThenOut(InElastic, t);
+    return Eased(Ease::InOutElastic, t);
 }
 
 float InBack(float t) {
-    return t * t * (2.70158f * t - 1.70158f);
+    return Eased(Ease::InBack, t);
 }
 
 float OutBack(float t) {
-    return Mirrored(InBack, t);
+    return Eased(Ease::OutBack, t);
 }
 
 float InOutBack(float t) {
-    return InThenOut(InBack, t);
+    return Eased(Ease::InOutBack, t);
 }
 
 float InBounce(float t) {

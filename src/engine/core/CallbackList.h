@@ -25,12 +25,8 @@ public:
         std::size_t kept = 0;
         for (Component* member : members) {
             Component& component = *member;
-            try {
-                if (IsDue(component)) {
-                    callback(component);
-                }
-            } catch (...) {
-                ReportCallbackFailure(component, name);
+            if (IsDue(component)) {
+                Guard(component, name, [&] { callback(component); });
             }
             if (!Leaves(component)) {
                 members[kept++] = &component;

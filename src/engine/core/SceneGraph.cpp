@@ -6,7 +6,9 @@
 namespace engine {
 
 SceneObject& SceneGraph::NewObject(std::string name, SceneObject* parent) {
-    return *objects.emplace_back(std::unique_ptr<SceneObject>(new SceneObject(std::move(name), parent)));
+    SceneObject& object = *objects.emplace_back(std::unique_ptr<SceneObject>(new SceneObject(std::move(name), parent)));
+    Joined(object);
+    return object;
 }
 
 void SceneGraph::Adopt(SceneObject& object, Component& component, unsigned phases) {
@@ -16,7 +18,16 @@ void SceneGraph::Adopt(SceneObject& object, Component& component, unsigned phase
     component.ranks = Shared<CallbackOrder>().RanksOf(component);
     component.serial = componentsAdded++;
     component.OnAttach();
+    if (object.doomed) {
+        Doom(component);
+    }
     UpdateActivity(component);
+}
+
+void SceneGraph::Joined(SceneObject& object) {
+    if (object.parent && object.parent->doomed) {
+        Doom(object);
+    }
 }
 
 void SceneGraph::UpdateActivity(SceneObject& object) {
@@ -181,14 +192,13 @@ void SceneGraph::DoomEverything() {
     }
 }
 
-void SceneGraph::CollectDoomed(SceneObject& object) {
-    // Listed by itself, in case a last callback moves it out from under its parent.
-    Doom(object);
+// What joins a doomed object later is doomed as it joins, so no object needs to be looked at twice.
+void SceneGraph::DoomContents(const SceneObject& object) {
     for (const auto& component : object.components) {
         Doom(*component);
     }
     for (SceneObject* child : object.children) {
-        CollectDoomed(*child);
+        Doom(*child);
     }
 }
 
@@ -197,9 +207,10 @@ void SceneGraph::DestroyDoomed() {
         return;
     }
     // The callbacks may destroy more, or add to what is going, so this goes round until nothing new turns up.
-    for (std::size_t done = 0;;) {
-        for (std::size_t i = 0, listed = doomedObjects.size(); i < listed; ++i) {
-            CollectDoomed(*doomedObjects[i]);
+    for (std::size_t collected = 0, done = 0;;) {
+        // Each object is listed by itself, in case a last callback moves it out from under its parent.
+        for (; collected < doomedObjects.size(); ++collected) {
+            DoomContents(*doomedObjects[collected]);
         }
         const std::size_t end = doomedComponents.size();
         if (done == end) {

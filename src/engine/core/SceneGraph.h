@@ -35,6 +35,8 @@ public:
     void DoomScene();
     void DoomEverything();
     void DestroyDoomed();
+    // Dooms an object that has just come under a doomed parent.
+    void Joined(SceneObject& object);
 
 private:
     void CollectChanged(SceneObject& object);
@@ -44,7 +46,7 @@ private:
     void Enable(Component& component);
     static void Disable(Component& component);
     static bool MayWake(const Component& component);
-    void CollectDoomed(SceneObject& object);
+    void DoomContents(const SceneObject& object);
     void DeleteDoomed();
 
     std::vector<std::unique_ptr<SceneObject>> objects;

@@ -57,6 +57,7 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
     Siblings().push_back(this);
     transform.parent = parent ? &parent->transform : nullptr;
     transform.MarkStale();
+    Shared<SceneGraph>().Joined(*this);
 
     if (keep == Keep::WorldPose) {
         transform.SetPosition(position);

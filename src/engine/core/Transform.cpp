@@ -14,14 +14,15 @@ void Transform::SetLocalPosition(Vector3 position) {
     MarkStale();
 }
 
+// A turn or a scale moves what lies below, though not the object itself.
 void Transform::SetLocalRotation(Quaternion rotation) {
     localRotation = rotation;
-    MarkStale();
+    MarkStale(Moved::OnlyBelow);
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     localScale = scale;
-    MarkStale();
+    MarkStale(Moved::OnlyBelow);
 }
 
 Vector3 Transform::FindPosition() const {
@@ -73,8 +74,8 @@ std::string Transform::Describe() const {
     return object.Describe();
 }
 
-void Transform::MarkStale() {
-    positionKnown = false;
+void Transform::MarkStale(Moved moved) {
+    positionKnown = positionKnown && moved == Moved::OnlyBelow;
     // Everything below a stale transform is stale already.
     if (stale) {
         return;

@@ -56,7 +56,8 @@ private:
     friend SceneObject;
     explicit Transform(SceneObject& object) : object(object) {}
 
-    void MarkStale();
+    enum class Moved { Itself, OnlyBelow };
+    void MarkStale(Moved moved = Moved::Itself);
     void Recompute() const;
     Vector3 FindPosition() const;
 

@@ -39,7 +39,8 @@ void TrailRenderer::Draw(View& view) const {
     std::size_t used = 0;
     Vector3 side(0);
     for (int i = 0; i < count; ++i) {
-        const auto& [position, age] = points[i];
+        const Vector3 position = points[i].position;
+        const float age = AgeOf(points[i]);
         const Vector3 course = points[std::max(i - 1, 0)].position - points[std::min(i + 1, count - 1)].position;
         const Vector3 next = Normalized(glm::cross(course, view.TowardEye(position)));
         // Where the path doubles back the ribbon folds over; it must not twist.
@@ -55,22 +56,27 @@ void TrailRenderer::Draw(View& view) const {
 }
 
 void TrailRenderer::Age(float seconds) {
-    for (Point& point : std::span(points).first(count)) {
-        point.age += seconds;
+    constexpr float kLongestClock = 1024;
+    clock += seconds;
+    if (clock > kLongestClock) {
+        for (Point& point : std::span(points).first(count)) {
+            point.born -= clock;
+        }
+        clock = 0;
     }
     // One spent point is kept, for the tail to fade toward.
-    while (count > 0 && points[std::max(count - 2, 0)].age >= time) {
+    while (count > 0 && AgeOf(points[std::max(count - 2, 0)]) >= time) {
         --count;
     }
 }
 
 // The head moves with the object, and leaves a point behind just often enough for the points to span the whole time.
 void TrailRenderer::Follow(Vector3 position) {
-    if (count < 2 || points[1].age - points[0].age >= time / (kMaxPoints - 3)) {
+    if (count < 2 || points[0].born - points[1].born >= time / (kMaxPoints - 3)) {
         count = std::min(count + 1, kMaxPoints);
         std::shift_right(points.begin(), points.begin() + count, 1);
     }
-    points[0] = {position, 0};
+    points[0] = {position, clock};
 }
 
 }  // namespace engine

@@ -30,19 +30,23 @@ public:
     void Draw(View& view) const override;
 
 private:
+    // A point keeps the time it was left, so that a frame touches only the two ends of the trail.
     struct Point {
         Vector3 position{0};
-        float age = 0;
+        float born = 0;
     };
 
     static constexpr int kMaxPoints = 12;
 
+    float AgeOf(const Point& point) const { return clock - point.born; }
     void Age(float seconds);
     void Follow(Vector3 position);
 
     // Newest first.
     std::array<Point, kMaxPoints> points;
     int count = 0;
+    // The trail's own seconds, brought back to 0 now and then, long before a float would blur them.
+    float clock = 0;
 };
 
 }  // namespace engine

@@ -26,8 +26,8 @@ Tween Tween::SetLoops(int laps, LoopType type) const {
 }
 
 Tween Tween::SetUpdate(TweenUpdate update) const {
-    Shared<TweenRunner>().Expect(update);
-    return With(&TweenState::update, update);
+    Shared<TweenRunner>().MoveTo(state, update);
+    return *this;
 }
 
 Tween Tween::KeepWhenComplete() const {

@@ -12,25 +12,39 @@ Tween TweenRunner::Start(TweenState state) {
             spare.push_back(&slots.emplace_back());
         }
         spare.reserve(slots.size());
-        uses.reserve(slots.size());
+        for (Uses& list : uses) {
+            list.reserve(slots.size());
+        }
     }
     Slot& slot = *spare.back();
     spare.pop_back();
     slot.state = std::move(state);
     slot.state.life = &slot.life;
-    uses.push_back({&slot, {&slot.state, slot.life.Current()}});
-    return Tween(uses.back().state);
+    Uses& list = UsesOf(slot.state.update);
+    list.push_back({&slot, {&slot.state, slot.life.Current()}});
+    return Tween(list.back().state);
+}
+
+void TweenRunner::MoveTo(const Ref<TweenState>& tween, TweenUpdate update) {
+    if (!tween || tween->update == update) {
+        return;
+    }
+    Uses& from = UsesOf(tween->update);
+    // From the back, since a tween is mostly given its place as it is made.
+    const auto use =
+        std::ranges::find(from.rbegin(), from.rend(), tween.Get(), [](const Use& each) { return each.state.Get(); });
+    UsesOf(update).push_back(*use);
+    *use = {nullptr, nullptr};
+    tween->update = update;
 }
 
 void TweenRunner::Advance(TweenUpdate update) {
-    if (onlyNormal && update != TweenUpdate::Normal) {
-        return;
-    }
+    const Uses& list = UsesOf(update);
     const float seconds = Time::Delta();
     // By index, since a handler may start more; those wait for the next advance.
-    for (std::size_t i = 0, count = uses.size(); i < count; ++i) {
-        const Ref<TweenState> tween = uses[i].state;
-        if (!tween || tween->update != update || tween->sequence) {
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        const Ref<TweenState> tween = list[i].state;
+        if (!tween || tween->sequence) {
             continue;
         }
         if (!tween->target) {
@@ -52,15 +66,19 @@ void TweenRunner::Advance(TweenUpdate update) {
 }
 
 void TweenRunner::Kill(const Object& target, bool complete) {
-    for (std::size_t i = 0, count = uses.size(); i < count; ++i) {
-        if (Drives(uses[i], target)) {
-            Tween(uses[i].state).Kill(complete);
+    for (const Uses& list : uses) {
+        for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+            if (Drives(list[i], target)) {
+                Tween(list[i].state).Kill(complete);
+            }
         }
     }
 }
 
 bool TweenRunner::IsPlaying(const Object& target) const {
-    return std::ranges::any_of(uses, [&](const Use& use) { return Drives(use, target) && !use.state->complete; });
+    return std::ranges::any_of(uses, [&](const Uses& list) {
+        return std::ranges::any_of(list, [&](const Use& use) { return Drives(use, target) && !use.state->complete; });
+    });
 }
 
 bool TweenRunner::Drives(const Use& use, const Object& target) {
@@ -68,13 +86,15 @@ bool TweenRunner::Drives(const Use& use, const Object& target) {
 }
 
 void TweenRunner::Recycle() {
-    std::erase_if(uses, [this](const Use& use) {
-        if (!use.state) {
-            use.slot->state = {};
-            spare.push_back(use.slot);
-        }
-        return !use.state;
-    });
+    for (Uses& list : uses) {
+        std::erase_if(list, [this](const Use& use) {
+            if (!use.state && use.slot) {
+                use.slot->state = {};
+                spare.push_back(use.slot);
+            }
+            return !use.state;
+        });
+    }
 }
 
 }  // namespace engine

@@ -64,7 +64,8 @@ Tween RotateLocal(Transform& target, Vector3 degrees, float seconds);
 // An empty sequence. Its steps keep their own eases, and follow the sequence's update mode.
 Tween Sequence(Ref<const Object> owner);
 
-// Kills the target's tweens and sequences, though not its steps in the sequences of others.
+// Kills the target's tweens and sequences, though not its steps in the sequences of others. These two look through
+// every tween: what restarts its own tween often, as every ball and spring does, keeps its Tween and kills that.
 void Kill(const Object& target, bool complete = false);
 bool IsPlaying(const Object& target);
 

@@ -12,8 +12,6 @@ class BallMovementController : public engine::Component {
 public:
     static constexpr float DisobeyPatternConstant = 5;
 
-    engine::Ref<Spring> firstSpring;
-    engine::Ref<Spring> secondSpring;
     // The clock to follow. Without one the ball keeps its own time.
     engine::Ref<BallMovementStarter> targetPercent;
     float percent = 0;
@@ -42,7 +40,7 @@ public:
     void SetObey(bool obey) { obeyPattern = obey; }
     void ChangeSpeedValue(float factor) { speedManipulateConstant = factor; }
     void SetTargetSprings(const OppositeSprings& couple);
-    OppositeSprings GetTargetSprings() const { return {firstSpring, secondSpring}; }
+    const OppositeSprings& GetTargetSprings() const { return springs; }
     virtual void SetTargetBall(engine::Ref<BallMovementStarter> clock) { targetPercent = clock; }
 
     // Flies from `startPos` to the middle of its path, and runs again from then on.
@@ -59,7 +57,8 @@ protected:
     virtual float CalculateEasingPercentage(float phase) const;
 
 private:
-    // What each frame needs of the couple, kept here so that it does not have to visit the springs.
+    // What each frame needs of the couple, kept here so that it does not have to visit the springs. Only
+    // SetTargetSprings writes the couple, and so the path always belongs to it.
     struct Path {
         engine::Ref<engine::Transform> from;
         engine::Ref<engine::Transform> to;
@@ -70,6 +69,7 @@ private:
     void TakeUpDirection();
     engine::Vector3 PointOnPath() const;
 
+    OppositeSprings springs;
     Path path;
     engine::Tween _activeTween;
     bool _direction = false;

@@ -16,14 +16,15 @@ void BallGlide::OnEnable() {
 void BallGlide::OnLateUpdate() {
     const Vector3 position = GetTransform().Position();
     if (!lane || movement->move != wasMoving) {
-        Tweens::Kill(*body);
-        Tweens::Scale(*body, Vector3(movement->move ? 1 : mergingSize), seconds).SetEase(Ease::OutBack);
+        swelling.Kill();
+        swelling = Tweens::Scale(*body, Vector3(movement->move ? 1 : mergingSize), seconds).SetEase(Ease::OutBack);
     }
-    if (movement->firstSpring != lane || (movement->move && !wasMoving)) {
+    const Ref<Spring>& firstSpring = movement->GetTargetSprings().oppositeSprings[0];
+    if (firstSpring != lane || (movement->move && !wasMoving)) {
         jump = shownAt - position;
         progress = 0;
     }
-    lane = movement->firstSpring;
+    lane = firstSpring;
     wasMoving = movement->move;
     if (progress >= 1) {
         shownAt = position;

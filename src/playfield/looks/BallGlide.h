@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 class BallMovementController;
 class Spring;
@@ -23,6 +24,8 @@ public:
 
 private:
     engine::Ref<Spring> lane;
+    // Nothing else tweens the model, so this is all that a new swell has to stop.
+    engine::Tween swelling;
     bool wasMoving = false;
     engine::Vector3 shownAt{0};
     engine::Vector3 jump{0};

@@ -12,9 +12,8 @@ using namespace engine;
 void SpringLook::OnEnable() {
     Listen(springController->BallChanged, [this] { TakeBallColor(); });
     Listen(SpringStageController::Instance()->StageChanged, [this] { Resize(); });
-    Transform& coil = springController->meshRenderer->GetTransform();
-    Tweens::Kill(coil);
-    coil.SetLocalScale(Size());
+    resizing.Kill();
+    springController->meshRenderer->GetTransform().SetLocalScale(Size());
 }
 
 void SpringLook::TakeBallColor() const {
@@ -30,8 +29,7 @@ Vector3 SpringLook::Size() const {
     return {girth, girth, 1};
 }
 
-void SpringLook::Resize() const {
-    Transform& coil = springController->meshRenderer->GetTransform();
-    Tweens::Kill(coil);
-    Tweens::Scale(coil, Size(), 0.5f);
+void SpringLook::Resize() {
+    resizing.Kill();
+    resizing = Tweens::Scale(springController->meshRenderer->GetTransform(), Size(), 0.5f);
 }

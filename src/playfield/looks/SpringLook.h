@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class ParticleSystem;
@@ -23,5 +24,8 @@ public:
 private:
     void TakeBallColor() const;
     engine::Vector3 Size() const;
-    void Resize() const;
+    void Resize();
+
+    // Nothing else tweens the coil, so this is all that a new size has to stop.
+    engine::Tween resizing;
 };

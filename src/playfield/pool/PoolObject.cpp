@@ -1,7 +1,6 @@
 #include "playfield/pool/PoolObject.h"
 
 #include "engine/core/EnumNames.h"
-#include "engine/core/Time.h"
 #include "playfield/pool/PoolManager.h"
 
 using namespace engine;
@@ -14,14 +13,16 @@ void PoolObject::Despawn() {
     ResetPool();
     PoolManager::Instance()->Despawn(poolType, *this);
     DeSpawned();
-    life = 0;
 }
 
-void PoolObject::OnUpdate() {
+void PoolObject::OnEnable() {
     if (autoDespawn) {
-        life += Time::Delta();
-        if (life > lifetime) {
-            Despawn();
-        }
+        StartRoutine(DespawnAfter(lifetime));
     }
+}
+
+// Ends with the object's time out of the pool, however it is given back.
+Routine PoolObject::DespawnAfter(float seconds) {
+    co_await WaitForSeconds(seconds);
+    Despawn();
 }

@@ -23,8 +23,9 @@ public:
 
     void Despawn();
 
-    void OnUpdate() override;
+    // Only an object that gives itself back keeps a clock, so that the many that do not cost nothing in a frame.
+    void OnEnable() override;
 
 private:
-    float life = 0;
+    engine::Routine DespawnAfter(float seconds);
 };

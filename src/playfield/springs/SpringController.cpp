@@ -24,7 +24,9 @@ void SpringController::SetBall(Ref<::Ball> newBall) {
         ball->BallMovementController()->DirectionChanged.Remove(onTurn);
     }
     ball = newBall;
+    ballAt = ball ? Ref<Transform>(&ball->GetTransform(), ball.Life()) : nullptr;
     if (ball) {
+        ballRadius = ball->ballRadius;
         ball->BallMovementController()->DirectionChanged.Add(onTurn);
     }
     // The new ball may turn before the next measurement, and the far spring must not pay for that.
@@ -64,11 +66,11 @@ void SpringController::SetSpringBlendShape(float weight) const {
     meshRenderer->blendShapeWeight = weight;
 }
 
-void SpringController::EnableAnimation() const {
+void SpringController::EnableAnimation() {
     if (meshTransform) {
-        Tweens::Kill(*meshTransform, true);
+        sliding.Kill(true);
         meshTransform->SetLocalPosition(_initLocalPos - kForward * kSlideInDistance);
-        Tweens::MoveLocal(*meshTransform, _initLocalPos, kMoveSeconds);
+        sliding = Tweens::MoveLocal(*meshTransform, _initLocalPos, kMoveSeconds);
     }
 }
 
@@ -91,9 +93,8 @@ void SpringController::OnUpdate() {
 }
 
 void SpringController::MeasureDistance() {
-    if (ball) {
-        currentBallDistance =
-            glm::distance(GetTransform().Position(), ball->GetTransform().Position()) - ball->ballRadius;
+    if (ballAt) {
+        currentBallDistance = glm::distance(GetTransform().Position(), ballAt->Position()) - ballRadius;
     }
 }
 

@@ -39,7 +39,7 @@ public:
     void SetSpringDistanceFromCenter(engine::Vector3 center, float distance);
     void SetTransform(engine::Vector3 position, engine::Vector3 angle);
     void SetSpringBlendShape(float weight) const;
-    void EnableAnimation() const;
+    void EnableAnimation();
 
     void OnCreate() override;
     void OnEnable() override { EnableAnimation(); }
@@ -51,6 +51,10 @@ private:
     void MoveTo(engine::Vector3 position);
 
     engine::Ref<::Ball> ball;
+    // Kept from the ball, whose radius is set when it is built, so that a frame does not have to visit it. The
+    // transform reads as none with the ball.
+    engine::Ref<engine::Transform> ballAt;
+    float ballRadius = 0;
     // Paid, with the sound still to come.
     bool ballHit = false;
     float currentBallDistance = 0;
@@ -58,4 +62,6 @@ private:
     engine::Vector3 _initLocalPos{0};
     engine::Tween moving;
     engine::Tween turning;
+    // Nothing else tweens the slide, so this is all that a new slide-in has to stop.
+    engine::Tween sliding;
 };

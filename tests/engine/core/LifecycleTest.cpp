@@ -107,6 +107,27 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndTakesTheChildren) {
     EXPECT_THROW(child->IsEnabled(), EmptyRef);
 }
 
+TEST_F(LifecycleTest, WhatALastCallbackPutsUnderADoomedObjectGoesWithIt) {
+    const std::size_t roots = RootObjects().size();
+    Diarist& a = Make("a");
+    SceneObject& deep = a.GetObject().AddChild("b").AddChild("c");
+    Ref<Diarist> late;
+    Ref<Diarist> added;
+    const Ref<Diarist> moved = Make("d");
+    deep.AddComponent<Diarist>().during["destroy"] = [&] {
+        late = deep.AddChild("e").AddComponent<Diarist>();
+        added = deep.AddComponent<Diarist>();
+        moved->GetObject().SetParent(deep);
+    };
+    ShortFrame();
+    Destroy(a.GetObject());
+    EXPECT_THAT(ShortFrame(), testing::Contains("d destroy"));
+    EXPECT_FALSE(late);
+    EXPECT_FALSE(added);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(RootObjects().size(), roots);
+}
+
 TEST_F(LifecycleTest, AnObjectThatDestroysItselfWhenCreatedIsNeverEnabled) {
     Instantiate({"a", [](SceneObject& built) {
                      built.AddComponent<Diarist>().during["create"] = [&built] { Destroy(built); };

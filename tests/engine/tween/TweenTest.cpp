@@ -107,6 +107,17 @@ TEST_F(TweenTest, AnUpdateHandlerMayCompleteOrReaimItsOwnTween) {
     EXPECT_EQ(X(), 0);
 }
 
+TEST_F(TweenTest, EachTweenAdvancesOnceInItsOwnPlaceInTheFrame) {
+    int late = 0;
+    int fixed = 0;
+    SlideTo(1, 10).SetUpdate(TweenUpdate::Fixed).SetUpdate(TweenUpdate::Late).OnUpdate([&late] { ++late; });
+    SlideTo(1, 10).SetUpdate(TweenUpdate::Fixed).OnUpdate([&fixed] { ++fixed; });
+    Frame(0.001f);
+    EXPECT_EQ(std::pair(late, fixed), std::pair(1, 0));
+    Frame(0.02f);
+    EXPECT_EQ(std::pair(late, fixed), std::pair(2, 1));
+}
+
 TEST_F(TweenTest, AKeptTweenCanBeReaimedAfterItsEnd) {
     const Tween tween = SlideTo(1, 0.5f).KeepWhenComplete().SetUpdate(TweenUpdate::Fixed);
     Wait(1);
