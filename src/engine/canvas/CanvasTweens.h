@@ -1,6 +1,7 @@
 // Tweens of interface values. Each has the given component as its target, except where it says otherwise.
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {

@@ -41,7 +41,6 @@ void World::Frame(float realSeconds, FrameDriver& driver) {
         graph.RunFixedUpdates();
         tweens.Advance(TweenUpdate::Fixed);
         driver.StepBodies();
-        routines.Resume(ResumePoint::FixedUpdate);
     }
     graph.RunUpdates();
     routines.Resume(ResumePoint::Update);

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-enum class ResumePoint { FixedUpdate, Update, EndOfFrame };
+enum class ResumePoint { Update, EndOfFrame };
 
 // The base of what a routine can wait for.
 class Wait {

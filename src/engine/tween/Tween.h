@@ -45,7 +45,6 @@ public:
     // For a sequence, which takes the step over: set the step up first. Join starts it with the step before.
     Tween Append(Tween step) const;
     Tween Join(Tween step) const;
-    Tween Insert(float atSeconds, Tween step) const;
     Tween AppendCallback(Handler<> handler) const;
     template <std::invocable Operation>
     Tween AppendCallback(Operation operation) const {
@@ -65,6 +64,7 @@ private:
     explicit Tween(Ref<TweenState> state) : state(state) {}
 
     Ref<const Object> Target() const;
+    Tween Insert(float atSeconds, Tween step) const;
     template <class Field, class Value>
     Tween With(Field TweenState::*field, Value value) const;
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/core/Transform.h"
-#include "engine/math/Color.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -20,16 +19,11 @@ inline Vector4 ToChannels(Vector2 value) {
 inline Vector4 ToChannels(Vector3 value) {
     return {value, 0};
 }
-inline Vector4 ToChannels(Color value) {
-    return {value.r, value.g, value.b, value.a};
-}
 
 template <class T>
 T FromChannels(Vector4 channels) {
     if constexpr (std::is_same_v<T, float>) {
         return channels.x;
-    } else if constexpr (std::is_same_v<T, Color>) {
-        return {channels.x, channels.y, channels.z, channels.w};
     } else {
         return T(channels);
     }
@@ -40,7 +34,7 @@ namespace Tweens {
 Tween Channels(Ref<const Object> target, Handler<Vector4&> read, Handler<Vector4> write, Vector4 end, float seconds,
                TweenBlend blend);
 
-// Any float, vector or colour: `get()` gives the start value and `set(value)` is called on every advance.
+// Any float or vector: `get()` gives the start value and `set(value)` is called on every advance.
 template <class T, class Get, class Set>
 Tween Property(Ref<const Object> target, Get get, Set set, T end, float seconds,
                TweenBlend blend = TweenBlend::Straight) {
