@@ -31,11 +31,12 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-// Well above what the fullest game needs, so that only a leak gets there.
+// Well above what the fullest game needs, so that only a leak gets there. The memory counts a software graphics
+// driver's, which comes and goes by tens of MiB with the picture that it is drawing when it is read.
 constexpr Footprint kCeiling{.objects = 16'000,
-                             .heapBytes = std::size_t{200} << 20U,
+                             .heapBytes = std::size_t{288} << 20U,
                              .saveBytes = 200'000,
-                             .residentBytes = std::size_t{320} << 20U};
+                             .residentBytes = std::size_t{384} << 20U};
 constexpr double kSecondsBetweenReadings = 360;
 constexpr double kMebibyte = 1 << 20U;
 // A larger balance is too coarse a number to show a few small bounces.
