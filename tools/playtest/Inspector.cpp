@@ -31,12 +31,19 @@ using namespace engine;
 namespace playtest {
 namespace {
 
+// The address sanitizer sets freed memory aside for a while and shadows all of it, so that the process holds several
+// times what the game does.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 // Well above what the fullest game needs, so that only a leak gets there. The memory counts a software graphics
 // driver's, which comes and goes by tens of MiB with the picture that it is drawing when it is read.
 constexpr Footprint kCeiling{.objects = 16'000,
                              .heapBytes = std::size_t{288} << 20U,
                              .saveBytes = 200'000,
-                             .residentBytes = std::size_t{384} << 20U};
+                             .residentBytes = std::size_t{kSanitized ? 2048 : 384} << 20U};
 constexpr double kSecondsBetweenReadings = 360;
 constexpr double kMebibyte = 1 << 20U;
 // A larger balance is too coarse a number to show a few small bounces.
