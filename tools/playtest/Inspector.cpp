@@ -42,7 +42,7 @@ constexpr bool kSanitized = false;
 // driver's, which comes and goes by tens of MiB with the picture that it is drawing when it is read.
 constexpr Footprint kCeiling{.objects = 16'000,
                              .heapBytes = std::size_t{288} << 20U,
-                             .saveBytes = 200'000,
+                             .saveBytes = 120'000,
                              .residentBytes = std::size_t{kSanitized ? 2048 : 384} << 20U};
 constexpr double kSecondsBetweenReadings = 360;
 constexpr double kMebibyte = 1 << 20U;
