@@ -127,8 +127,9 @@ std::size_t SaveBytes() {
 
 }  // namespace
 
+// A full game's save still gains a few hundred bytes an hour, as upgrade levels get longer and patterns are found.
 Inspector::Inspector()
-    : saveTrend("the save", "bytes", {.least = 2000}),
+    : saveTrend("the save", "bytes", {.least = 4000}),
       residentTrend("the memory in use", "MiB", {.least = 4}),
       heapTrend("the heap", "MiB", {.least = 4}) {}
 
