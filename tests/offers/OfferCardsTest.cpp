@@ -9,6 +9,7 @@
 #include "playfield/speed/SpeedManager.h"
 #include "scenes/offers/OfferContent.h"
 #include "scenes/offers/RemoteAssets.h"
+#include "ui/sorting/SortingElement.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ protected:
     }
 
     bool PlayGoesOn() {
-        return !OfferMutes() && !Find<RewardedController>().isAnyRewardedOpen && Find<RewardedTimer>().showRewarded;
+        const auto& clock = Find<RewardedTimer>();
+        return !OfferMutes() && !Find<RewardedController>().isAnyRewardedOpen && clock.showRewarded &&
+               clock.IsRunning();
     }
 };
 
@@ -65,6 +68,22 @@ TEST_F(OfferCardsTest, TheCardOutlastsAnAdvertisementClosedEarlyAndClosesOnItsRe
     EXPECT_EQ(Balls(), before + 3);
     EXPECT_EQ(Sent("SpecialOffers:0:Claimed:ThreeBallOffer"), 1);
     EXPECT_EQ(Save().GetNumberOfUsesOfTheSpecialBall(), 1);
+    EXPECT_TRUE(PlayGoesOn());
+}
+
+// A panel that comes and goes over the card leaves the sorter thinking that nothing is open, so the advertisement then
+// hides every container, the card's too, and the card closes on its reward while still hidden.
+TEST_F(OfferCardsTest, TheClockGoesOnAfterAnAdvertisementPlayedOverACardThatAnotherPanelCovered) {
+    Begin();
+    Open(RewardedType::ThreeBallOffer);
+    const auto containers = engine::FindAll<SortingElement>(engine::Inactive::Include);
+    const auto shop =
+        std::ranges::find(containers, "ShopPanel", [](const auto& each) { return each->GetObject().name; });
+    ASSERT_NE(shop, containers.end());
+    (*shop)->SetElementOpened();
+    (*shop)->SetElementClosed();
+    TapWhenReady("ThreeBallOfferClaim");
+    WatchAd();
     EXPECT_TRUE(PlayGoesOn());
 }
 

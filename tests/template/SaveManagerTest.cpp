@@ -121,7 +121,7 @@ TEST_F(SaveManagerTest, EndlessBuyingDoesNotGrowTheSaveForEver) {
     for (int bought = 0; bought < 3000; ++bought) {
         save.AddUpgradeMade(UpgradeType::MergeBalls);
     }
-    EXPECT_EQ(save.gameSave.upgradesMade.size(), 1000);
+    EXPECT_EQ(save.gameSave.upgradesMade.size(), SaveManager::kUpgradesRemembered);
 }
 
 TEST_F(SaveManagerTest, AnObjectRecordReplacesOnlyItsOwnEarlierSelf) {

@@ -47,6 +47,20 @@ TEST_F(SaveStorageTest, ARecordOfAnotherVersionEndsOnboarding) {
     EXPECT_EQ(Stored().version, "0.9.0");
 }
 
+// Earlier versions kept a thousand purchases, which was most of the save.
+TEST_F(SaveStorageTest, ASaveWithALongPurchaseHistoryIsCutDownWhenRead) {
+    std::string purchases;
+    for (int bought = 0; bought < 1000; ++bought) {
+        purchases += bought == 0 ? "<UpgradeType>BuyBall</UpgradeType>" : "<UpgradeType>SpeedUpgrade</UpgradeType>";
+    }
+    Preferences::SetString("save_current", Helper::Encrypt("<GameSaveCurrent><money>7</money><upgradesMade>" +
+                                                           purchases + "</upgradesMade></GameSaveCurrent>"));
+    const GameSaveCurrent& record = Load().gameSave;
+    EXPECT_EQ(record.money, 7);
+    ASSERT_EQ(record.upgradesMade.size(), SaveManager::kUpgradesRemembered);
+    EXPECT_EQ(record.upgradesMade.front(), UpgradeType::BuyBall);
+}
+
 TEST_F(SaveStorageTest, AStoredBalanceThatIsNoNumberDoesNotFreezeTheGame) {
     Preferences::SetString("save_current", Helper::Encrypt("<GameSaveCurrent><money>NaN</money></GameSaveCurrent>"));
     Load().EarnMoney(3);

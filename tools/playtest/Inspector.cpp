@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <set>
 
 #include <fmt/ranges.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include "economy/bonus/BonusStageButtonManager.h"
 #include "economy/bonus/BonusStageTimer.h"
@@ -29,8 +31,21 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-// Well above what the fullest game needs, so that only a leak gets there.
-constexpr Footprint kCeiling{.objects = 16'000, .heapBytes = std::size_t{200} << 20U, .saveBytes = 200'000};
+// The address sanitizer sets freed memory aside for a while and shadows all of it, so that the process holds several
+// times what the game does.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+// Well above what the fullest game needs, so that only a leak gets there. The memory counts a software graphics
+// driver's, which comes and goes by tens of MiB with the picture that it is drawing when it is read.
+constexpr Footprint kCeiling{.objects = 16'000,
+                             .heapBytes = std::size_t{288} << 20U,
+                             .saveBytes = 120'000,
+                             .residentBytes = std::size_t{kSanitized ? 2048 : 384} << 20U};
+constexpr double kSecondsBetweenReadings = 360;
+constexpr double kMebibyte = 1 << 20U;
 // A larger balance is too coarse a number to show a few small bounces.
 constexpr float kFinelyCountedMoney = 1e6;
 
@@ -94,7 +109,29 @@ std::size_t CountObjects(std::span<SceneObject* const> objects) {
     return count;
 }
 
+// What the process holds in memory, with the graphics driver's share.
+std::size_t ResidentBytes() {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+std::size_t HeapBytes() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+std::size_t SaveBytes() {
+    return Preferences::GetString("save_current").size();
+}
+
 }  // namespace
+
+// A full game's save still gains a few hundred bytes an hour, as upgrade levels get longer and patterns are found.
+Inspector::Inspector()
+    : saveTrend("the save", "bytes", {.least = 4000}),
+      residentTrend("the memory in use", "MiB", {.least = 4}),
+      heapTrend("the heap", "MiB", {.least = 4}) {}
 
 void Inspector::CheckAlways() const {
     Require(complaint.empty(), "the log says: {}", complaint);
@@ -126,10 +163,21 @@ void Inspector::CheckGrowth() {
         peak.*figure = std::max(peak.*figure, now);
         Require(now <= kCeiling.*figure, "{} grown to {}", what, now);
     };
-    const auto heap = mallinfo2();
     watch("the scene's objects have", &Footprint::objects, CountObjects(RootObjects()));
-    watch("the heap has", &Footprint::heapBytes, heap.uordblks + heap.hblkhd);
-    watch("the save has", &Footprint::saveBytes, Preferences::GetString("save_current").size());
+    watch("the heap has", &Footprint::heapBytes, HeapBytes());
+    watch("the save has", &Footprint::saveBytes, SaveBytes());
+    watch("the memory in use has", &Footprint::residentBytes, ResidentBytes());
+}
+
+void Inspector::FollowTrends(double secondsPlayed) {
+    if (secondsPlayed < nextReading) {
+        return;
+    }
+    nextReading = (std::floor(secondsPlayed / kSecondsBetweenReadings) + 1) * kSecondsBetweenReadings;
+    const double hours = secondsPlayed / 3600;
+    saveTrend.Add(hours, static_cast<double>(SaveBytes()));
+    residentTrend.Add(hours, static_cast<double>(ResidentBytes()) / kMebibyte);
+    heapTrend.Add(hours, static_cast<double>(HeapBytes()) / kMebibyte);
 }
 
 std::optional<Belongings> Inspector::TakeStock() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "playtest/Trend.h"
 
 namespace playtest {
 
@@ -23,16 +24,24 @@ struct Footprint {
     std::size_t objects = 0;
     std::size_t heapBytes = 0;
     std::size_t saveBytes = 0;
+    std::size_t residentBytes = 0;
 };
 
 class Inspector {
 public:
+    Inspector();
+
     // Holds between any two frames.
     void CheckAlways() const;
     // Holds once every panel has been closed and the network is there.
     static void CheckAtRest();
     void CheckGrowth();
     const Footprint& Peak() const { return peak; }
+    // Reads what must level off when a few more minutes of game time have passed, and fails when one keeps rising.
+    void FollowTrends(double secondsPlayed);
+    const Trend& SaveTrend() const { return saveTrend; }
+    const Trend& ResidentTrend() const { return residentTrend; }
+    const Trend& HeapTrend() const { return heapTrend; }
 
     // None until a scene has loaded the save.
     static std::optional<Belongings> TakeStock();
@@ -45,6 +54,10 @@ private:
 
     std::string complaint;
     Footprint peak;
+    double nextReading = 0;
+    Trend saveTrend;
+    Trend residentTrend;
+    Trend heapTrend;
     engine::Log::Redirect redirect{[this](engine::Log::Level level, std::string_view line) { Hear(level, line); }};
 };
 

@@ -1,6 +1,7 @@
 #include "playtest/Monkey.h"
 
 #include <array>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <random>
@@ -47,6 +48,7 @@ public:
             while (driver.SecondsPlayed() < end) {
                 (this->*ChooseMove())();
                 inspector.CheckAlways();
+                inspector.FollowTrends(driver.SecondsPlayed());
                 scenes.emplace(Scenes::ActiveName());
             }
             CheckUp();
@@ -57,8 +59,22 @@ public:
 
     nlohmann::ordered_json Report() const {
         const Footprint& peak = inspector.Peak();
-        return {{"restarts", restarts},        {"objects", peak.objects}, {"heapMiB", peak.heapBytes >> 20U},
-                {"saveBytes", peak.saveBytes}, {"scenes", scenes},        {"presses", presses}};
+        const auto tell = [](const Trend& trend) {
+            std::vector<long> floors(trend.Floors().size());
+            std::ranges::transform(trend.Floors(), floors.begin(), [](double floor) { return std::lround(floor); });
+            return nlohmann::ordered_json{{"perHour", std::round(trend.PerHour() * 10) / 10}, {"floors", floors}};
+        };
+        return {{"restarts", restarts},
+                {"objects", peak.objects},
+                {"heapMiB", peak.heapBytes >> 20U},
+                {"residentMiB", peak.residentBytes >> 20U},
+                {"saveBytes", peak.saveBytes},
+                {"trends",
+                 {{"saveBytes", tell(inspector.SaveTrend())},
+                  {"residentMiB", tell(inspector.ResidentTrend())},
+                  {"heapMiB", tell(inspector.HeapTrend())}}},
+                {"scenes", scenes},
+                {"presses", presses}};
     }
 
 private:

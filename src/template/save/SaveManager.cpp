@@ -182,9 +182,7 @@ int SaveManager::GetUpgradeMasterLevel(UpgradeType type, int stage) const {
 }
 
 void SaveManager::AddUpgradeMade(UpgradeType type) {
-    // Buying never ends, and the save must not grow with it for ever.
-    constexpr std::size_t kMostRemembered = 1000;
-    if (gameSave.upgradesMade.size() >= kMostRemembered) {
+    if (gameSave.upgradesMade.size() >= kUpgradesRemembered) {
         return;
     }
     gameSave.upgradesMade.push_back(type);
@@ -192,7 +190,7 @@ void SaveManager::AddUpgradeMade(UpgradeType type) {
     if (count == 1) {
         SendWhileOnboarding(fmt::format("OnBoarding:1stUpgradeName:{}", EnumName(type)));
         SendWhileOnboarding("OnBoarding:1stUpgradeTime");
-    } else if (count % 5 == 0 && count <= 20) {
+    } else if (count % 5 == 0) {
         SendWhileOnboarding(fmt::format("OnBoarding:{}thUpgradeName", count));
     }
 }

@@ -59,6 +59,9 @@ public:
     // Returns the new level.
     int IncreaseUpgradeLevelByUpgradeType(UpgradeType type, int amount, int master, int stage);
     int GetUpgradeMasterLevel(UpgradeType type, int stage) const;
+    // Only the first purchases tell anything to onboarding, so only those are kept; older saves that held more are cut
+    // down when read.
+    static constexpr std::size_t kUpgradesRemembered = 20;
     void AddUpgradeMade(UpgradeType type);
 
     // Gives the stage its entry.

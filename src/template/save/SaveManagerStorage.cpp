@@ -94,6 +94,9 @@ void SaveManager::ReadStored(std::string_view key) {
     std::string text = Preferences::GetString(key);
     gameSave = Helper::Deserialize<GameSaveCurrent>(Helper::Decrypt(text));
     gameSave.money = UsableBalance(gameSave.money);
+    if (gameSave.upgradesMade.size() > kUpgradesRemembered) {
+        gameSave.upgradesMade.resize(kUpgradesRemembered);
+    }
     if (gameSave.version != System::Version()) {
         gameSave.onboarding = false;
         gameSave.version = System::Version();
