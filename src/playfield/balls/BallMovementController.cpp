@@ -44,10 +44,10 @@ void BallMovementController::SetDirection(bool direction) {
 }
 
 void BallMovementController::SetTargetSprings(const OppositeSprings& couple) {
-    newOnCouple = newOnCouple || couple != springs;
-    springs = couple;
-    const auto& [first, second] = couple.oppositeSprings;
-    path = couple ? Path{first->lastPosition, second->lastPosition, first->curvedMotion} : Path();
+    newOnCouple = newOnCouple || couple != GetTargetSprings();
+    firstSpring = couple.oppositeSprings[0];
+    secondSpring = couple.oppositeSprings[1];
+    path = couple ? Path{firstSpring->lastPosition, secondSpring->lastPosition, firstSpring->curvedMotion} : Path();
 }
 
 void BallMovementController::ReturnToPath(Vector3 startPos, float time, const Handler<>& endAction) {
@@ -63,7 +63,7 @@ void BallMovementController::ReturnToPath(Vector3 startPos, float time, const Ha
 }
 
 void BallMovementController::SetSpringsScale(float animTime) const {
-    for (const Ref<Spring>& spring : springs.oppositeSprings) {
+    for (const Ref<Spring>& spring : {firstSpring, secondSpring}) {
         spring->springController->SetScale(GetTransform().LocalScale().y, animTime);
     }
 }

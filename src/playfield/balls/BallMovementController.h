@@ -40,7 +40,7 @@ public:
     void SetObey(bool obey) { obeyPattern = obey; }
     void ChangeSpeedValue(float factor) { speedManipulateConstant = factor; }
     void SetTargetSprings(const OppositeSprings& couple);
-    const OppositeSprings& GetTargetSprings() const { return springs; }
+    OppositeSprings GetTargetSprings() const { return {firstSpring, secondSpring}; }
     virtual void SetTargetBall(engine::Ref<BallMovementStarter> clock) { targetPercent = clock; }
 
     // Flies from `startPos` to the middle of its path, and runs again from then on.
@@ -69,7 +69,8 @@ private:
     void TakeUpDirection();
     engine::Vector3 PointOnPath() const;
 
-    OppositeSprings springs;
+    engine::Ref<Spring> firstSpring;
+    engine::Ref<Spring> secondSpring;
     Path path;
     engine::Tween _activeTween;
     bool _direction = false;

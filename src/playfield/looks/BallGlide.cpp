@@ -19,7 +19,7 @@ void BallGlide::OnLateUpdate() {
         swelling.Kill();
         swelling = Tweens::Scale(*body, Vector3(movement->move ? 1 : mergingSize), seconds).SetEase(Ease::OutBack);
     }
-    const Ref<Spring>& firstSpring = movement->GetTargetSprings().oppositeSprings[0];
+    const Ref<Spring> firstSpring = movement->GetTargetSprings().oppositeSprings[0];
     if (firstSpring != lane || (movement->move && !wasMoving)) {
         jump = shownAt - position;
         progress = 0;
