@@ -84,9 +84,10 @@ bool IsDigit(const PlacedGlyph& placed) {
     return placed.character >= U'0' && placed.character <= U'9';
 }
 
-// A whole number of five digits or more is set in threes, with a narrow gap that is no character of the text.
+// A whole number of four digits or more is set in threes, with a narrow gap that is no character of the text, so that
+// sums side by side read alike whatever their size.
 bool EndsDigitGroup(std::span<const PlacedGlyph> glyphs, std::size_t index) {
-    constexpr std::ptrdiff_t kFewestGrouped = 5;
+    constexpr std::ptrdiff_t kFewestGrouped = 4;
     if (!IsDigit(glyphs[index])) {
         return false;
     }

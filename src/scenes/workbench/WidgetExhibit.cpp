@@ -52,8 +52,11 @@ Image& AddRow(SceneObject& list) {
     return Kit::Well(list, "Row", Place::TopBand(0, kRowHeight));
 }
 
-Button& AddAction(Image& row, std::string name, std::string_view label, const Placement& place = kAction) {
-    return Kit::Button(row, std::move(name), label, place, {.tone = Tone::Blue, .textSize = Theme::kBodyText}).button;
+Button& AddAction(Image& row, std::string name, std::string_view label, std::string icon,
+                  const Placement& place = kAction) {
+    return Kit::Button(row, std::move(name), label, place,
+                       {.tone = Tone::Blue, .icon = Sprite::Icon(std::move(icon)), .textSize = Theme::kBodyText})
+        .button;
 }
 
 void AddWobbles(Image& row) {
@@ -78,7 +81,7 @@ void AddCountDown(Image& row) {
     auto& countDown = row.GetObject().AddComponent<CountDownController>();
     countDown.countDownImage = ring;
     Text& status = Kit::Label(row, "Ready", Place::Left(176, 0, 400, 64), {.align = TextAlign::Left});
-    AddAction(row, "StartTimer", "COUNT")
+    AddAction(row, "StartTimer", "COUNT", "timer")
         .Clicked.Add({countDown, [&countDown, &status] {
                           status.SetText("Counting");
                           countDown.StartTimer(2, {status, [&status] { status.SetText("Time is up"); }});
@@ -90,7 +93,7 @@ void AddFloatingText(Image& row) {
     Text& text = Kit::Label(row, "Floats and fades", Place::Left(176, 0, 400, 64), {.color = Theme::kGreen});
     auto& floater = text.GetObject().AddComponent<TextManager>();
     floater.text = text;
-    AddAction(row, "FloatText", "FLOAT")
+    AddAction(row, "FloatText", "FLOAT", "air")
         .Clicked.Add({floater, [&floater, &origin] {
                           floater.ResetColor();
                           floater.SetText("+100");
@@ -101,7 +104,7 @@ void AddFloatingText(Image& row) {
 
 void AddRockingButton(Image& row) {
     Kit::Label(row, "Rocks until it is pressed", Place::Left(32, 0, 560, 64), {.align = TextAlign::Left});
-    Button& button = AddAction(row, "Rock", "ROCK");
+    Button& button = AddAction(row, "Rock", "ROCK", "vibration");
     Kit::Loop(button, 0.8f, [](Animator& self, float t) {
         self.GetTransform().SetLocalEuler({0, 0, 4 * std::sin(2 * kPi * t)});
     });
@@ -114,11 +117,12 @@ void AddRockingButton(Image& row) {
 
 void AddMirrorButtons(Image& row) {
     auto& mirror = row.GetObject().AddComponent<MirrorSwitch>();
-    AddAction(row, "Mirror", "MIRROR", Place::Left(16, 0, 290, 128))
+    AddAction(row, "Mirror", "MIRROR", "flip", Place::Left(16, 0, 290, 128))
         .Clicked.Add({mirror, &MirrorSwitch::Start<CanvasCloner>});
-    AddAction(row, "MirrorV2", "MIRROR V2", Place::Center(0, 0, 290, 128))
+    AddAction(row, "MirrorV2", "MIRROR V2", "flip_to_front", Place::Center(0, 0, 290, 128))
         .Clicked.Add({mirror, &MirrorSwitch::Start<CanvasClonerV2>});
-    AddAction(row, "StopMirror", "STOP", Place::Right(16, 0, 290, 128)).Clicked.Add({mirror, &MirrorSwitch::Stop});
+    AddAction(row, "StopMirror", "STOP", "stop", Place::Right(16, 0, 290, 128))
+        .Clicked.Add({mirror, &MirrorSwitch::Stop});
 }
 
 // It rides on the ball that swings between the springs, and says its next line when it is pressed.

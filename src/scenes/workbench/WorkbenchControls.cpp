@@ -75,7 +75,6 @@ SceneObject& BuildPopUp(SceneObject& screen) {
 }
 
 void BuildRow(SceneObject& list, std::size_t index, const MeshPtr& ball) {
-    constexpr std::array kTones{Tone::Green, Tone::Blue, Tone::Purple, Tone::Red, Tone::Orange};
     Image& row = Kit::Well(list, "Row", Place::TopBand(0, 220));
     const std::string name = fmt::format("Row{}", index + 1);
     Kit::Label(row, fmt::format("Row {}", index + 1), Place::TopLeft(32, 20, 500, 56), {.align = TextAlign::Left});
@@ -84,7 +83,7 @@ void BuildRow(SceneObject& list, std::size_t index, const MeshPtr& ball) {
     AddModel(stand, "Ball", ball, {.color = kColors.at((index + 1) % kColors.size()), .gloss = 1})
         .GetTransform()
         .SetLocalScale(Vector3(104));
-    Kit::Button(row, name, "250", Place::Right(28, 0, 300, 128), {kTones.at(index % kTones.size()), Art::Coin()});
+    Kit::Button(row, name, "250", Place::Right(28, 0, 300, 128), {Tone::Green, Art::Coin()});
 }
 
 void BuildGallery(SceneObject& page) {

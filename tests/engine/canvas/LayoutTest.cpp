@@ -97,7 +97,8 @@ TEST_F(CanvasLayoutTest, MarkupColoursWhatFollowsAndAnythingElseIsText) {
 
 TEST_F(CanvasLayoutTest, LongWholeNumbersAreSetInThrees) {
     auto& text = Put<Text>(Root());
-    for (const std::string expected : {"9999", "12 345", "+$123 456.7", "1 234 567$", "0.123456", "1234/56 789"}) {
+    for (const std::string expected :
+         {"999", "9 999", "12 345", "+$123 456.7", "1 234 567$", "0.123456", "1 234/56 789"}) {
         std::string source = expected;
         std::erase(source, ' ');
         text.SetText(source);
