@@ -3,13 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/tween/Ease.h"
-
 namespace EasingFunctions {
 namespace {
-
-using engine::Ease;
-using engine::Eased;
 
 constexpr double kHalfTurn = std::numbers::pi;
 
@@ -30,15 +25,15 @@ float Linear(float t) {
 }
 
 float InQuad(float t) {
-    return Eased(Ease::InQuad, t);
+    return t * t;
 }
 
 float OutQuad(float t) {
-    return Eased(Ease::OutQuad, t);
+    return Mirrored(InQuad, t);
 }
 
 float InOutQuad(float t) {
-    return Eased(Ease::InOutQuad, t);
+    return InThenOut(InQuad, t);
 }
 
 float InCubic(float t) {
@@ -114,27 +109,28 @@ float InOutCirc(float t) {
 }
 
 float InElastic(float t) {
-    return Eased(Ease::InElastic, t);
+    return Mirrored(OutElastic, t);
 }
 
 float OutElastic(float t) {
-    return Eased(Ease::OutElastic, t);
+    const auto swing = static_cast<float>(std::sin((t - 0.075) * 2 * kHalfTurn / 0.3));
+    return 1 + swing * static_cast<float>(std::exp2(-10.0 * t));
 }
 
 float InOutElastic(float t) {
-    return Eased(Ease::InOutElastic, t);
+    return InThenOut(InElastic, t);
 }
 
 float InBack(float t) {
-    return Eased(Ease::InBack, t);
+    return t * t * (2.70158f * t - 1.70158f);
 }
 
 float OutBack(float t) {
-    return Eased(Ease::OutBack, t);
+    return Mirrored(InBack, t);
 }
 
 float InOutBack(float t) {
-    return Eased(Ease::InOutBack, t);
+    return InThenOut(InBack, t);
 }
 
 float InBounce(float t) {

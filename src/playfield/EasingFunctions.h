@@ -1,5 +1,4 @@
 // Easing curves over t in 0..1. Each runs from 0 to 1, except where its comment says otherwise.
-// Quad, elastic and back are the tweens' own eases, so they land exactly on their ends and hold there outside 0..1.
 #pragma once
 
 namespace EasingFunctions {

@@ -159,4 +159,7 @@ TEST(EasingCurves, EachFamilyHasItsOwnShape) {
         const Vector4 actual(in(0.25f), out(0.25f), inOut(0.25f), inOut(0.75f));
         EXPECT_LT(glm::distance(actual, expected), 1e-5f) << expected.x;
     }
+    // Unlike the tweens' eases, these keep their formulas right to the ends: elastic ends half a swing past 1.
+    EXPECT_FLOAT_EQ(OutElastic(1), 1 + 0.5f / 1024);
+    EXPECT_FLOAT_EQ(InElastic(0), -0.5f / 1024);
 }
