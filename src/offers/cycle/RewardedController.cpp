@@ -39,9 +39,6 @@ void RewardedController::SetShowRewarded(bool enable) {
     Mute(!enable);
     if (enable) {
         GetSortingElement().SetElementClosed();
-        // A closing shows every container but its own, and the clock shares its container with the cards: one that an
-        // advertisement hid while it played over a card would otherwise stay hidden, and the clock with it.
-        GetSortingElement().EnableElement();
     } else {
         GetSortingElement().SetElementOpened();
         AnyRewardedOpened();

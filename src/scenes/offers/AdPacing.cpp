@@ -11,8 +11,10 @@ using namespace engine;
 using namespace Zelo::Vortan::Runtime;
 
 void AdPacing::OnStart() {
-    // A panel that opens behind the advertisement takes the turn over, and gives it up itself.
-    UISorter::Instance()->ElementOpened.Add({this, [this] { hasTurn = false; }});
+    // A panel that opens behind the advertisement takes the turn over, and gives it up itself. A closing behind it
+    // leaves the turn with the advertisement, whose own closing then shows every container again.
+    UISorter::Instance()->ElementOpened.Add(
+        {this, [this] { hasTurn = hasTurn && !UISorter::Instance()->AnElementOpened; }});
 }
 
 void AdPacing::OnEnable() {
