@@ -45,7 +45,6 @@ TEST(TrendTest, TellsTheRiseInAnHourAfterTheWarmUp) {
     playtest::Trend trend("the memory in use", "MiB", {.warmUpHours = 2, .risingHours = 100});
     Feed(trend, 6, [](double hours) { return hours < 2 ? 500 : 40 + 3 * hours; });
     EXPECT_NEAR(trend.PerHour(), 3, 1e-9);
-    EXPECT_EQ(trend.Peak(), 500);
     EXPECT_EQ(trend.Floors().size(), 5);
 }
 

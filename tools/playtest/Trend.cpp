@@ -12,7 +12,6 @@ Trend::Trend(std::string what, std::string unit, TrendLimits limits)
     : what(std::move(what)), unit(std::move(unit)), limits(limits) {}
 
 void Trend::Add(double hours, double value) {
-    peak = std::max(peak, value);
     if (hours < limits.warmUpHours) {
         return;
     }

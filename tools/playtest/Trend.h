@@ -27,7 +27,6 @@ public:
     void Add(double hours, double value);
     // The least-squares rise in a game hour after the warm-up; zero until there are two readings.
     double PerHour() const;
-    double Peak() const { return peak; }
     // Each game hour's least reading after the warm-up, the last hour perhaps not yet over.
     const std::vector<double>& Floors() const { return floors; }
 
@@ -37,7 +36,6 @@ private:
     std::string what;
     std::string unit;
     TrendLimits limits;
-    double peak = 0;
     // After the warm-up: each hour's least reading, the last still open.
     std::vector<double> floors;
     std::vector<std::pair<double, double>> readings;
