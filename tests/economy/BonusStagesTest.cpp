@@ -47,7 +47,7 @@ protected:
 
     void Open() {
         Offer().OpenDailyStage();
-        Game().Wait(0.6);
+        Game().Wait(0.9);
     }
 
     void Enter() {

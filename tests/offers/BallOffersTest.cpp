@@ -18,7 +18,7 @@ class BallOffersTest : public OffersTest {
 protected:
     void ReachNewLevel() {
         Game().PressKey(engine::Key::Space);
-        WaitFor("OneMoreBallDecline");
+        WaitFor("OneMoreBallClaim");
     }
 
     static int BallsOfLevel(int level) { return BallsManager::Instance()->GetBallCount_Level().at(level); }

@@ -79,13 +79,6 @@ TEST_F(RateUsTest, ThePlayerIsAskedOnceAfterEnoughPlayOverAllStarts) {
     EXPECT_EQ(Sent("UI:RateUs:Rated"), 1);
 }
 
-TEST_F(RateUsTest, AFingerThatIsStillTappingCannotAnswer) {
-    Play("wait 10.3\nexpect HAVING FUN?");
-    EXPECT_FALSE(IsAsked());
-    EXPECT_FALSE(Game().CanTap("RateUsDecline"));
-    Play("wait 0.5\ntap RateUsDecline");
-}
-
 TEST_F(RateUsTest, ItWaitsForOtherPanelsAndForPopUpsToBeAllowed) {
     Find<GameManager>().popUpShow = false;
     Play("wait 12");

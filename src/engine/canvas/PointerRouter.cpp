@@ -5,6 +5,7 @@
 
 #include "engine/canvas/Canvases.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Time.h"
 #include "engine/input/Touch.h"
 #include "engine/system/Screen.h"
 
@@ -33,6 +34,7 @@ void Tell(const Targets& targets, Audience audience, Call call) {
 
 void PointerRouter::Route(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
+        lastPressAt = Time::Realtime();
         presses.push_back(Begin(touch));
         return;
     }
@@ -115,7 +117,9 @@ void PointerRouter::End(Press& press, bool canceled) {
     }
     // Asked anew: a pop-up may have opened over the control since it was pressed.
     if (!canceled && !pressed.empty() && press.object.Get() == Canvases::ControlAt(press.event.position)) {
+        clicking = true;
         Tell(pressed, Audience::Listening, [&](PointerTarget& target) { target.OnPointerClick(press.event); });
+        clicking = false;
     }
 }
 

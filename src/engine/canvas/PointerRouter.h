@@ -15,6 +15,10 @@ class PointerRouter {
 public:
     void Route(const Touch& touch);
     static void RouteWheel(Vector2 pixel, float steps);
+    // In unscaled seconds; long ago before any finger came down.
+    double LastPressAt() const { return lastPressAt; }
+    // True while controls hear of a click, and so while whatever a click opens is shown.
+    bool IsClicking() const { return clicking; }
 
 private:
     using Targets = boost::container::static_vector<Ref<PointerTarget>, 8>;
@@ -34,9 +38,11 @@ private:
     static Press Begin(const Touch& touch);
     static void Move(Press& press, Vector2 position);
     static void Release(Press& press);
-    static void End(Press& press, bool canceled);
+    void End(Press& press, bool canceled);
 
     std::vector<Press> presses;
+    double lastPressAt = -1e9;
+    bool clicking = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/canvas/Transition.h"
 
 #include "engine/canvas/CanvasStack.h"
+#include "engine/canvas/PointerRouter.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 
@@ -26,12 +27,17 @@ void Transition::Restyle(Appearance& appearance) const {
     appearance.fade *= shown ? Clamp01(4 * presence) : presence;
     appearance.shift += hiddenOffset * Vector2(GetTransform().WorldScale()) * (1 - arrived);
     appearance.ZoomAround(GetRect().ScreenRect().Center(), LerpUnclamped(hiddenScale, 1.0f, arrived));
+    if (shown && graced && Time::Realtime() - changedAt < graceTime) {
+        appearance.takesPointer = false;
+    }
 }
 
 void Transition::OnEnable() {
     // Hidden and shown again in one go, it has not been seen to leave and need not come in anew.
     changedAt = Time::Realtime() - Presence() * enterTime;
     shown = true;
+    const auto& pointer = Shared<PointerRouter>();
+    graced = !pointer.IsClicking() && Time::Realtime() - pointer.LastPressAt() < graceTime;
 }
 
 void Transition::OnDisable() {

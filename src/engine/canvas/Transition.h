@@ -1,5 +1,6 @@
 // Makes its branch move in when it is shown and out when it is hidden, whoever calls SetActive. The motion is only
-// seen: the branch takes touches at its true place at once, and none while it leaves. It runs on unscaled time.
+// seen: the branch takes touches at its true place at once, or after its grace, and none while it leaves. It runs on
+// unscaled time, so that it also ends while the game's time stands still.
 #pragma once
 
 #include "engine/canvas/CanvasElement.h"
@@ -13,6 +14,10 @@ public:
     Vector2 hiddenOffset{0};
     float enterTime = 0.3f;
     float leaveTime = 0.14f;
+    // A branch that comes by itself while a finger is busy, having come down within this long before, lets touches pass
+    // through to whatever lies behind it for as long again: the taps that were meant for something else do not answer
+    // it. One that a click opened takes touches at once.
+    float graceTime = 0;
 
     // True for a moment after the branch was hidden.
     bool IsLeaving() const;
@@ -26,6 +31,7 @@ private:
     float Presence() const;
 
     bool shown = false;
+    bool graced = false;
     double changedAt = 0;
     float presenceWhenHidden = 0;
 };

@@ -14,7 +14,6 @@
 #include "template/audio/AudioManager.h"
 #include "template/events/Events.h"
 #include "ui/PanelActivityController.h"
-#include "ui/widgets/ButtonDelayController.h"
 #include "ui/widgets/UIMoneyParticleManager.h"
 
 using namespace engine;
@@ -94,12 +93,7 @@ void BuildBonusResult(const StageContext& stage) {
     panel.panel = popUp.root;
     panel.GetObject().AddComponent<Announcer>().panel = panel;
 
-    const Kit::ButtonParts close =
-        Kit::Button(popUp.card, "BonusResultClose", "CONTINUE", Place::Bottom(0, 64, 640, 156),
-                    {.icon = Sprite::Icon("arrow_forward"), .textSize = 62});
-    // The run ends under a player who is still tapping.
-    auto& delay = close.object.AddComponent<ButtonDelayController>();
-    delay.button = close.button;
-    delay.delay = 0.9f;
-    close.button.Clicked.Add({panel, &PanelActivityController::ClosePanel});
+    Kit::Button(popUp.card, "BonusResultClose", "CONTINUE", Place::Bottom(0, 64, 640, 156),
+                {.icon = Sprite::Icon("arrow_forward"), .textSize = 62})
+        .button.Clicked.Add({panel, &PanelActivityController::ClosePanel});
 }

@@ -116,7 +116,8 @@ struct ListParts {
 };
 ListParts ScrollList(Parent parent, std::string name, const Placement& place, float spacing = Theme::kGap);
 
-// Pop-ups and sheets begin inactive, and move in and out whenever `root` is shown or hidden.
+// Pop-ups and sheets begin inactive, and move in and out whenever `root` is shown or hidden. A pop-up that comes by
+// itself while the player is tapping lets the backdrop catch those taps for a moment.
 struct PopUpParts {
     // Covers the screen with a dimmed backdrop that takes the touches.
     engine::SceneObject& root;

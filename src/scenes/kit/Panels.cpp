@@ -10,6 +10,8 @@ namespace Kit {
 namespace {
 
 constexpr float kPanelRadius = 64;
+// Pop-ups open by themselves, often under a player who is tapping the board. Long enough to see one and stop.
+constexpr float kPopUpGrace = 0.8f;
 
 SceneObject& Backdrop(Parent parent, std::string name) {
     SceneObject& root = Group(parent, std::move(name));
@@ -77,6 +79,7 @@ SceneObject& Hero(SceneObject& card, const PopUpStyle& style) {
 PopUpParts PopUp(Parent parent, std::string name, std::string_view title, const PopUpStyle& style) {
     SceneObject& root = Backdrop(parent, std::move(name));
     SceneObject& card = Panel(root, Place::Center(0, 10, style.width, style.height), 0.7f, {0, -60});
+    card.GetComponent<Transition>()->graceTime = kPopUpGrace;
     SceneObject& hero = Hero(card, style);
     return {root, card, Ribbon(card, title, style), hero};
 }

@@ -23,7 +23,6 @@
 #include "scenes/stage/StageContext.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/stage/StageTables.h"
-#include "ui/widgets/ButtonDelayController.h"
 
 using namespace engine;
 
@@ -107,8 +106,6 @@ void AddOneMoreBallPanel(OneMoreBallNewRewarded& offer) {
     card.claim.Clicked.Add({offer, &OneMoreBallNewRewarded::DisablePanel});
     card.claim.Clicked.Add({offer, [&offer] { offer.Claim(false); }});
     card.decline.Clicked.Add({offer, [&offer] { DeclineOneMoreBall(offer); }});
-    // It opens under a finger that is tapping, and must not be refused by accident.
-    card.decline.GetObject().AddComponent<ButtonDelayController>().button = card.decline;
 }
 
 SpecialBallButtonManager& AddSpecialBallPrice(const Playfield& playfield, SceneObject& holder,

@@ -11,7 +11,6 @@
 #include "ui/rating/RateUsPanel.h"
 #include "ui/rating/RateUsPopup.h"
 #include "ui/sorting/UIEnableController.h"
-#include "ui/widgets/ButtonDelayController.h"
 
 using namespace engine;
 
@@ -58,9 +57,4 @@ void BuildRateUsPrompt(const StageContext& stage) {
     Button& decline = Kit::LinkButton(popUp.card, "RateUsDecline", "No thanks", Kit::kPopUpWayOut).button;
     decline.Clicked.Add({popUp.root.AddComponent<RateUsPanelEventSender>(), &RateUsPanelEventSender::PanelClosed});
     decline.Clicked.Add(dismiss);
-
-    // It opens under a finger that is tapping, and the player is asked only once.
-    for (Button* answer : {&rate, &decline}) {
-        answer->GetObject().AddComponent<ButtonDelayController>().button = answer;
-    }
 }

@@ -5,6 +5,7 @@
 #include "engine/canvas/PointerTrigger.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Slider.h"
+#include "engine/canvas/Transition.h"
 #include "support/CanvasTest.h"
 
 using namespace engine;
@@ -101,6 +102,40 @@ TEST_F(CanvasPointerTest, APressDoesNotClickOnceItsButtonIsOutOfReach) {
         Release(kMiddle);
     }
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(CanvasPointerTest, APanelThatComesByItselfUnderABusyFingerLetsItsTapsByForAMoment) {
+    int behind = 0;
+    Button& under = Put<Button>(Root());
+    under.Clicked.Add({under, [&behind] { ++behind; }});
+    SceneObject& panel = Root().AddChild("Panel");
+    panel.AddComponent<Transition>().graceTime = 0.5f;
+    CountingButton(panel);
+    TapAt(kMiddle);
+    EXPECT_EQ(clicks, 1) << "shown to an idle finger";
+
+    Button& opener = Put<Button>(Root(), {.position = {0, 400}});
+    opener.Clicked.Add({opener, [&panel] { panel.SetActive(true); }});
+    panel.SetActive(false);
+    TapAt({270, 680});
+    TapAt(kMiddle);
+    EXPECT_EQ(clicks, 2) << "opened by a click";
+
+    panel.SetActive(false);
+    TapAt(kMiddle);
+    panel.SetActive(true);
+    Frame();
+    TapAt(kMiddle);
+    // Pressed during the grace and let go after it: the panel did not hear it begin.
+    Press(kMiddle);
+    Frame(0.5f);
+    Release(kMiddle);
+    EXPECT_EQ(behind, 2);
+    EXPECT_EQ(clicks, 2);
+
+    TapAt(kMiddle);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(behind, 2);
 }
 
 TEST_F(CanvasPointerTest, TwoFingersCannotClaimTwiceFromAButtonThatHidesItself) {
