@@ -58,6 +58,27 @@ TEST_F(StageView, EveryBoardFillsTheRoomBetweenTheControlsOnEveryScreen) {
     }
 }
 
+TEST_F(StageView, ABonusRunHintsBesideItsWinningsAndClearOfTheBoardOnEveryScreen) {
+    Game();
+    Scenes::Load("Bonus 1");
+    Game().Wait(16);
+    const auto placeOf = [](std::string_view name) {
+        for (const Ref<RectTransform>& rect : FindAll<RectTransform>()) {
+            if (rect->GetObject().name == name) {
+                return rect->ScreenRect();
+            }
+        }
+        throw std::runtime_error(std::string(name) + " is not shown");
+    };
+    for (const Vector2 screen : {Vector2(540, 960), {450, 1050}, {768, 1024}}) {
+        Game().App().Resize(screen);
+        Game().Wait(0.1);
+        const Rect hint = placeOf("IdleHint");
+        EXPECT_LT(hint.max.y, WallOnScreen().min.y) << screen.x << "x" << screen.y;
+        EXPECT_TRUE(hint.Intersection(placeOf("BonusTally")).IsEmpty()) << screen.x << "x" << screen.y;
+    }
+}
+
 TEST_F(StageView, ADragTurnsTheBoardAndTiltsItWithinLimits) {
     const auto& drag = Find<CameraRotateManager>();
     Game().Drag({200, 400}, {300, 600}, 0.5);

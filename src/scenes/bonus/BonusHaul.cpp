@@ -68,7 +68,8 @@ void AddTotal(SceneObject& card, double money) {
 void BuildBonusTally(const StageContext& stage) {
     Shared<UntoldHaul>().haul = Haul{.bonusNumber = stage.index - kStageCount};
     const BoxStyle plate{.radius = 64, .color = Theme::kInk, .border = 6, .borderColor = Theme::kGold};
-    Image& pill = Kit::Picture(stage.hud, Sprite::Box(plate), Place::Bottom(0, StageLayout::kOfferRow, 520, 128));
+    Image& pill = Kit::Picture(stage.hud, Sprite::Box(plate), StageLayout::kBonusTally);
+    pill.GetObject().name = "BonusTally";
     Kit::Label(pill, "WON SO FAR", Place::TopBand(12, 36, 40), {.size = 30, .color = kWhite});
     pill.GetObject().AddComponent<Tally>().text =
         Kit::Label(pill, "0", Place::Fill(40, 44, 40, 10), {.size = 64, .color = Theme::kGold, .icon = Art::Coin()});

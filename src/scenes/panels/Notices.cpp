@@ -37,9 +37,9 @@ void AddTappingSign(SceneObject& hint) {
 }
 
 void BuildIdleHint(const StageContext& stage) {
-    // At the board's foot, where it leaves the figure in view for a player who only wants to watch.
-    Image& pill =
-        Kit::Well(stage.hud, "IdleHint", Place::Bottom(10, StageLayout::kBelowBoard + 24, 600, 104), Theme::kInk);
+    // Below the figure, which stays in view for a player who only wants to watch.
+    Image& pill = Kit::Well(stage.hud, "IdleHint",
+                            stage.IsBonus() ? StageLayout::kBonusIdleHint : StageLayout::kIdleHint, Theme::kInk);
     pill.sprite = Art::Rounded(52);
     SceneObject& hint = pill.GetObject();
     hint.SetActive(false);

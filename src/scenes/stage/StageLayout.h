@@ -53,6 +53,12 @@ inline constexpr Placement kSpecialBall = Place::BottomRight(kSide, kOfferRow, k
 inline constexpr std::array kOfferSlots{Place::BottomLeft(kInnerOffer, kOfferRow, kOfferWidth, kOfferHeight),
                                         Place::BottomRight(kInnerOffer, kOfferRow, kOfferWidth, kOfferHeight)};
 
+// A stage's idle hint stands at the board's foot. A bonus run has no offers, and shares their row between its winnings
+// and the hint, which would cover the board's rim on a screen shorter than 9:19.
+inline constexpr Placement kIdleHint = Place::Bottom(10, kBelowBoard + 24, 600, 104);
+inline constexpr Placement kBonusTally = Place::Bottom(-310, kOfferRow, 396, 128);
+inline constexpr Placement kBonusIdleHint = Place::Bottom(230, kOfferRow + 12, 556, 104);
+
 inline constexpr float kBannerHeight = 140;
 inline constexpr Placement kCards = Place::Bottom(0, kBannerHeight + 14, 1016, 246);
 inline constexpr Placement kBanner = Place::BottomBand(0, kBannerHeight);
