@@ -39,6 +39,7 @@ struct OfferLook {
     // None where ball models stand instead.
     Sprite art;
     std::string sticker;
+    float height = Kit::PopUpStyle{}.height;
 };
 
 template <class Manager>
@@ -94,7 +95,7 @@ Offer<Manager> OfferCardBuilder::Add(const OfferLook& look) {
     manager.minimizedCardStayTime = content.minimizedSeconds;
     controller.rewardedInfo.push_back({look.kind, manager});
 
-    const auto card = OfferKit::PopUp(container, look.name, look.title, look.message, look.art);
+    const auto card = OfferKit::PopUp(container, look.name, look.title, look.message, look.art, look.height);
     WireCard(manager, card);
     if (!look.sticker.empty()) {
         OfferKit::Sticker(card.popUp.card, look.sticker, OfferKit::kHeroSticker, look.art ? Tone::Red : Tone::Blue);
@@ -167,10 +168,15 @@ ParticleSystem& AddMoneyShower(SceneObject& layer) {
     return bills;
 }
 
+// The amount comes first, and what it is below it, on a longer card.
 void OfferCardBuilder::AddMoney() {
+    constexpr float kAmount = 140;
     const auto offer = Add<MoneyOfferRewardedCardManager>(
-        {RewardedType::MoneyOffer, "MoneyOffer", "CASH BONUS", "", Art::CoinPile(), ""});
-    Image& well = Kit::Well(offer.card.popUp.card, "Amount", Place::Top(0, Kit::kBelowHero + 14, 640, 140));
+        {RewardedType::MoneyOffer, "MoneyOffer", "CASH BONUS",
+         fmt::format("Your top income for {} seconds,\npaid out at once", content.moneyOfferSeconds), Art::CoinPile(),
+         "", Kit::PopUpStyle{}.height + kAmount});
+    offer.card.message.GetRect().SetPlacement(Place::Fill(56, Kit::kBelowHero + kAmount + 24, 56, 340));
+    Image& well = Kit::Well(offer.card.popUp.card, "Amount", Place::Top(0, Kit::kBelowHero + 14, 640, kAmount));
     offer.manager.priceText = Kit::Label(well, "", Place::Fill(24, 0, 24, 0), {.size = 96, .icon = Art::Coin()});
     offer.manager.offerConstant = content.moneyOfferSeconds;
     offer.manager.dollarBillParticle = AddMoneyShower(stage.overlays);

@@ -121,11 +121,11 @@ BallSpriteInfo BallLooksByKind() {
     return info;
 }
 
-OfferPopUp PopUp(Parent parent, const std::string& name, std::string_view title, std::string_view message,
-                 Sprite hero) {
-    const Kit::PopUpParts popUp = Kit::PopUp(parent, name, title, {.hero = std::move(hero)});
+OfferPopUp PopUp(Parent parent, const std::string& name, std::string_view title, std::string_view message, Sprite hero,
+                 float height) {
+    const Kit::PopUpParts popUp = Kit::PopUp(parent, name, title, {.hero = std::move(hero), .height = height});
     Twinkle(popUp.hero);
-    Kit::Label(popUp.card, message, Kit::kPopUpMessage, {.size = 50, .wrap = true});
+    Text& text = Kit::Label(popUp.card, message, Kit::kPopUpMessage, {.size = 50, .wrap = true});
 
     const Kit::ButtonParts claim =
         Kit::Button(popUp.card, name + "Claim", "CLAIM", Kit::kPopUpAction, {.textSize = 62});
@@ -133,7 +133,7 @@ OfferPopUp PopUp(Parent parent, const std::string& name, std::string_view title,
     claim.object.AddComponent<ButtonDelayController>().button = claim.button;
     TicketIcon& ticket = PayMark(claim.object, Place::Left(44, 6, 96, 96));
     return {popUp, claim.button, ticket,
-            Kit::LinkButton(popUp.card, name + "Decline", "No thanks", Kit::kPopUpWayOut).button};
+            Kit::LinkButton(popUp.card, name + "Decline", "No thanks", Kit::kPopUpWayOut).button, text};
 }
 
 void NeedRoomOnBoard(const OfferPopUp& offer) {

@@ -48,11 +48,12 @@ struct OfferPopUp {
     engine::Button& claim;
     TicketIcon& ticket;
     engine::Button& decline;
+    engine::Text& message;
 };
 
 // Its controls are named `name` + "Claim" and `name` + "Decline".
 OfferPopUp PopUp(Parent parent, const std::string& name, std::string_view title, std::string_view message,
-                 engine::Sprite hero = {});
+                 engine::Sprite hero = {}, float height = Kit::PopUpStyle{}.height);
 // Greys the claim out, and says why, for as long as the board has no room for another ball.
 void NeedRoomOnBoard(const OfferPopUp& offer);
 
