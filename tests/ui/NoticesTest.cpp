@@ -44,6 +44,16 @@ TEST_F(NoticesTest, TheGameStandsStillWhileTheNetworkIsGone) {
     EXPECT_GT(Save().GetMoney(), money);
 }
 
+TEST_F(NoticesTest, PopUpsWaitBehindTheNetworkWarningAsTheyWere) {
+    constexpr std::string_view kWelcome = "WELCOME BACK!";
+    EXPECT_TRUE(After("wait 20\nrestart 3\nnetwork off\nwait 1", kWelcome));
+    EXPECT_FALSE(After("wait 6\nexpect NO CONNECTION", kWelcome));
+    EXPECT_TRUE(After("network on\nwait 1", kWelcome));
+    const float money = Save().GetMoney();
+    Play("tap OfflineClaim\nwait 1");
+    EXPECT_GT(Save().GetMoney(), money);
+}
+
 TEST_F(NoticesTest, ASceneChangeDuringTheWarningDoesNotLeaveTimeStopped) {
     Play("network off\nwait 6\nexpect NO CONNECTION");
     Scenes::Load("Stage2");

@@ -59,11 +59,23 @@ void BuildIdleHint(const StageContext& stage) {
     controller.warn = true;
 }
 
-// It covers every other panel and takes no turn among them, since it comes and goes by itself.
+// Puts a branch away while its own object is shown, and brings it back as it was.
+class PutsAway : public Component {
+public:
+    Ref<SceneObject> branch;
+
+    void OnEnable() override { branch->SetActive(false); }
+    void OnDisable() override { SetActiveIfPresent(branch, true); }
+};
+
+// It comes and goes by itself, over the sheets. The pop-ups wait behind it, each as it was, with their clocks stopped
+// like the game's time. It takes no turn of the sorter, whose closing would bring back even the panels that another
+// open one keeps hidden.
 void BuildNetworkWarning(const StageContext& stage) {
     const Kit::PopUpParts popUp =
         Kit::PopUp(stage.overlays, "NoNetwork", "NO CONNECTION",
                    {.tone = Tone::Red, .hero = Art::Medal("cloud_off", Theme::kCoral), .height = 900});
+    popUp.root.AddComponent<PutsAway>().branch = stage.popUps;
     Kit::Label(popUp.card, "The game is paused until you are back online.", Place::Fill(56, Kit::kBelowHero, 56, 236),
                {.size = 48, .wrap = true});
 
