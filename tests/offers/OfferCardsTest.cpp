@@ -157,6 +157,8 @@ TEST_F(OfferCardsTest, AMoneyOfferThatComesBackFromTheSavePaysItsPrice) {
 TEST_F(OfferCardsTest, AMoneyOfferCountsAsClaimedWhenItsAdvertisementIsAskedFor) {
     Begin();
     Open(RewardedType::MoneyOffer);
+    // The card says what the money is, which is what the price above counts.
+    EXPECT_TRUE(Game().Shows(fmt::format("top income for {} seconds", Shared<OfferContent>().moneyOfferSeconds)));
     TapWhenReady("MoneyOfferClaim");
     TapWhenReady("AdClose");
     EXPECT_EQ(Sent("SpecialOffers:0:Claimed:MoneyOffer"), 1);
