@@ -76,6 +76,20 @@ TEST_P(TouchTargetsTest, EveryButtonOfABonusRunAndABundleFitsAFinger) {
     Check("tap BonusExit\nwait 1");
 }
 
+TEST_P(TouchTargetsTest, EveryClaimOfTheShopIsInViewWithoutScrolling) {
+    Play("wait 0.5\ntap ConsentAccept\nwait 2\ntap ShopButton\nwait 0.7");
+    for (const std::string_view pack :
+         {"SuperPack", "ExtremePack", "StarterPack", "NoAdsPack", "Ticket10", "Ticket30", "Ticket100"}) {
+        const std::string name = fmt::format("Shop{}", pack);
+        ASSERT_TRUE(Game().CanTap(name)) << name;
+        for (const Ref<RectTransform>& rect : FindAll<RectTransform>()) {
+            if (rect->GetObject().name == name) {
+                EXPECT_FALSE(IsScrolledAway(rect->GetObject(), rect->ScreenRect())) << name;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TouchTargetsTest,
                          testing::Values(std::pair(540, 960), std::pair(450, 1050), std::pair(768, 1024)));
 

@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kHeading = 84;
+constexpr float kHeading = 72;
 
 const BundleContent& ContentOf(BundleType type) {
     return Shared<OfferContent>().BundleNamed(EnumName(type));
@@ -42,21 +42,21 @@ void AddClaim(Kit::Parent parent, BundleType type, const Placement& place) {
 
 SceneObject& AddPackRow(SceneObject& list, BundleType type) {
     const BundleContent& content = ContentOf(type);
-    SceneObject& paper = AddRow(list, content, BundleKit::ToneOf(content), 290);
-    BundleKit::AddArt(paper, content, Place::Left(24, 0, 148, 148));
-    BundleKit::AddChips(paper, content, Place::Left(208, 0, 436, 150), 136);
-    AddClaim(paper, type, Place::Right(16, 0, 246, 132));
+    SceneObject& paper = AddRow(list, content, BundleKit::ToneOf(content), 232);
+    BundleKit::AddArt(paper, content, Place::Left(24, 0, 132, 132));
+    BundleKit::AddChips(paper, content, Place::Left(200, 0, 436, 132), 136);
+    AddClaim(paper, type, Place::Right(16, 0, 246, 128));
     return *paper.Parent();
 }
 
 SceneObject& AddTicketRow(SceneObject& list) {
     constexpr std::array kPacks{BundleType::Ticket10, BundleType::Ticket30, BundleType::Ticket100};
-    SceneObject& paper = AddRow(list, ContentOf(kPacks.front()), Tone::Green, 400);
+    SceneObject& paper = AddRow(list, ContentOf(kPacks.front()), Tone::Green, 364);
     for (int index = 0; const BundleType type : kPacks) {
         SceneObject& column = Kit::Group(paper, "Pack", Place::Column(index++, kPacks.size()));
-        Kit::Picture(column, OfferArt::Tickets(index), Place::Top(-66, 14, 132, 132));
-        Kit::Label(column, fmt::format("x{}", ContentOf(type).tickets), Place::Top(72, 14, 130, 132), {.size = 56});
-        AddClaim(column, type, Place::BottomBand(18, 132, 18));
+        Kit::Picture(column, OfferArt::Tickets(index), Place::Top(-60, 10, 120, 120));
+        Kit::Label(column, fmt::format("x{}", ContentOf(type).tickets), Place::Top(66, 10, 130, 120), {.size = 56});
+        AddClaim(column, type, Place::BottomBand(14, 128, 18));
     }
     return *paper.Parent();
 }
@@ -66,7 +66,7 @@ SceneObject& AddTicketRow(SceneObject& list) {
 void BuildShop(const StageContext& stage) {
     SortingElement& sorting = AddSortedContainer(stage.sheets, "ShopPanel");
     const auto sheet = Kit::Sheet(*sorting.element, "Shop", "SHOP", Tone::Purple);
-    SceneObject& list = Kit::ScrollList(sheet.body, "ShopList", Place::Fill(0, -22, 0, -20)).content;
+    SceneObject& list = Kit::ScrollList(sheet.body, "ShopList", Place::Fill(0, -22, 0, -20), 18).content;
 
     SceneObject& manager = stage.managers.AddChild("ShopManager");
     auto& order = manager.AddComponent<ShopItemOrderController>();
