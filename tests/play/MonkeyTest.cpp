@@ -1,3 +1,9 @@
+#include <cstring>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
 #include "engine/core/Time.h"
 #include "offers/cycle/RewardedTimer.h"
 #include "scenes/kit/Kit.h"
@@ -39,6 +45,27 @@ TEST_F(MonkeyTest, PlaysTheSameWayWithTheSameSeed) {
         return output.str().substr(output.str().find("saveBytes"));
     };
     EXPECT_EQ(play(), play());
+}
+
+std::size_t ResidentMiB() {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) >> 20U;
+}
+
+// Memory that is taken and given back between two of the monkey's readings still counts towards its peak.
+TEST_F(MonkeyTest, ReportsTheHighestMemoryEvenBetweenReadings) {
+    constexpr std::size_t kBurstMiB = 96;
+    // The first check draws, and so brings up the graphics driver.
+    Play("bot monkey 0");
+    const std::size_t before = ResidentMiB();
+    {
+        const auto burst = std::make_unique_for_overwrite<char[]>(kBurstMiB << 20U);
+        std::memset(burst.get(), 1, kBurstMiB << 20U);
+        ASSERT_EQ(burst[(kBurstMiB << 20U) - 1], 1);
+    }
+    const auto report = nlohmann::json::parse(Play("bot monkey 0"));
+    EXPECT_GE(report["residentMiB"].get<std::size_t>(), before + kBurstMiB - 8);
 }
 
 TEST_F(MonkeyTest, NoticesABrokenGame) {

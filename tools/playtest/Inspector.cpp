@@ -38,8 +38,8 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
-// Well above what the fullest game needs, so that only a leak gets there. The memory counts a software graphics
-// driver's, which comes and goes by tens of MiB with the picture that it is drawing when it is read.
+// Well above what the fullest game needs, so that only a leak gets there. The memory is the most ever held, and counts
+// a software graphics driver's, which comes and goes by tens of MiB with the picture that it draws.
 constexpr Footprint kCeiling{.objects = 16'000,
                              .heapBytes = std::size_t{288} << 20U,
                              .saveBytes = 120'000,
@@ -116,6 +116,18 @@ std::size_t ResidentBytes() {
     return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+// The most that the process has ever held at once. A drawing or a restart can take tens of MiB for a moment and give
+// them back before the next reading, so the readings alone would miss the real peak.
+std::size_t HighestResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stoull(line.substr(line.find(':') + 1)) << 10U;
+        }
+    }
+    throw std::runtime_error("/proc/self/status tells no high-water mark");
+}
+
 std::size_t HeapBytes() {
     const auto heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
@@ -166,7 +178,7 @@ void Inspector::CheckGrowth() {
     watch("the scene's objects have", &Footprint::objects, CountObjects(RootObjects()));
     watch("the heap has", &Footprint::heapBytes, HeapBytes());
     watch("the save has", &Footprint::saveBytes, SaveBytes());
-    watch("the memory in use has", &Footprint::residentBytes, ResidentBytes());
+    watch("the memory at its highest has", &Footprint::residentBytes, HighestResidentBytes());
 }
 
 void Inspector::FollowTrends(double secondsPlayed) {

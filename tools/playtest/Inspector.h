@@ -24,6 +24,7 @@ struct Footprint {
     std::size_t objects = 0;
     std::size_t heapBytes = 0;
     std::size_t saveBytes = 0;
+    // The process's high-water mark, not only what the readings saw.
     std::size_t residentBytes = 0;
 };
 
