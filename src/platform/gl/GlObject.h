@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <span>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -14,6 +15,12 @@ public:
     GlObject() { Generate(1, &name); }
     GlObject(const GlObject&) = delete;
     GlObject& operator=(const GlObject&) = delete;
+    // OpenGL ignores the name 0, which is what a moved-from object is left with.
+    GlObject(GlObject&& other) noexcept : name(std::exchange(other.name, 0)) {}
+    GlObject& operator=(GlObject&& other) noexcept {
+        std::swap(name, other.name);
+        return *this;
+    }
     ~GlObject() { Delete(1, &name); }
 
     GLuint Name() const { return name; }

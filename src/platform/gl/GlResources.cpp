@@ -1,5 +1,7 @@
 #include "platform/gl/GlResources.h"
 
+#include <algorithm>
+
 namespace platform {
 
 using namespace engine;
@@ -14,19 +16,38 @@ GlResources::FlatGeometry::FlatGeometry() {
 }
 
 void GlResources::DropUnused() {
-    const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
-    std::erase_if(textures, isOrphan);
-    std::erase_if(meshes, isOrphan);
+    spares.clear();
+    for (auto entry = textures.begin(); entry != textures.end();) {
+        if (entry->second.original.expired()) {
+            spares.push_back(std::move(entry->second));
+            entry = textures.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    std::erase_if(meshes, [](const auto& entry) { return entry.second.original.expired(); });
 }
 
 void GlResources::Bind(const Texture& texture, bool withMipmaps) {
-    TextureCopy& copy = textures[&texture];
+    const glm::ivec2 size(texture.Width(), texture.Height());
+    const auto [entry, isNew] = textures.try_emplace(&texture);
+    TextureCopy& copy = entry->second;
+    if (isNew) {
+        const auto spare = std::ranges::find_if(
+            spares, [&](const TextureCopy& old) { return old.size == size && old.withMipmaps == withMipmaps; });
+        if (spare != spares.end()) {
+            copy.texture = std::move(spare->texture);
+            spares.erase(spare);
+        }
+    }
     glBindTexture(GL_TEXTURE_2D, copy.texture.Name());
     if (copy.version == texture.Version()) {
         return;
     }
     copy.original = texture.weak_from_this();
     copy.version = texture.Version();
+    copy.size = size;
+    copy.withMipmaps = withMipmaps;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.Pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Picture.h"
@@ -23,6 +24,8 @@ private:
     struct TextureCopy {
         std::weak_ptr<const engine::Texture> original;
         std::uint64_t version = 0;
+        glm::ivec2 size{0};
+        bool withMipmaps = false;
         GlTexture texture;
     };
 
@@ -43,6 +46,9 @@ private:
     void Upload(const engine::Mesh& mesh, MeshCopy& copy) const;
 
     std::unordered_map<const engine::Texture*, TextureCopy> textures;
+    // Copies whose originals are gone, kept until the next picture. A game that starts again paints textures of the
+    // same sizes, and filling an old copy lets the driver reuse its memory where a new one would sit beside it.
+    std::vector<TextureCopy> spares;
     std::unordered_map<const engine::Mesh*, MeshCopy> meshes;
     GlBuffer instances;
     FlatGeometry flat;
