@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/canvas/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
@@ -93,6 +95,24 @@ TEST_F(CanvasPaintTest, AFullAtlasGrowsAndKeepsWhatItHolds) {
         added.emplace_back(atlas.Add(500, 300 + 100 * (i % 2), [pixel](int, int) { return pixel.ToColor(); }), pixel);
     }
     EXPECT_NE(added.front().first.texture, added.back().first.texture);
+    for (const auto& [region, pixel] : added) {
+        EXPECT_EQ(Pixel::From(region.texture->Sample(region.uv.min)), pixel);
+        EXPECT_EQ(Pixel::From(region.texture->Sample(region.uv.max)), pixel);
+    }
+}
+
+// Rows of four heights, of which the third and fourth each fit below one of the first two. Packed page after page
+// they would take three.
+TEST_F(CanvasPaintTest, AnAtlasFillsTheRoomLeftOnEarlierPagesBeforeOpeningAnother) {
+    Atlas atlas;
+    std::vector<std::pair<AtlasRegion, Pixel>> added;
+    std::set<const Texture*> pages;
+    for (const int height : {500, 600, 300, 400}) {
+        const Pixel pixel{static_cast<std::uint8_t>(height / 100), 0, 0, 255};
+        added.emplace_back(atlas.Add(2000, height, [pixel](int, int) { return pixel.ToColor(); }), pixel);
+        pages.insert(added.back().first.texture);
+    }
+    EXPECT_EQ(pages.size(), 2);
     for (const auto& [region, pixel] : added) {
         EXPECT_EQ(Pixel::From(region.texture->Sample(region.uv.min)), pixel);
         EXPECT_EQ(Pixel::From(region.texture->Sample(region.uv.max)), pixel);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ AtlasRegion Atlas::Add(int width, int height, const Source& source) {
     const glm::ivec2 corner(shelf.used + 1, shelf.bottom + 1);
     shelf.used += width + 2;
 
-    Texture& page = *pages.back();
+    Texture& page = *pages[shelf.page];
     for (int y = -1; y <= height; ++y) {
         for (int x = -1; x <= width; ++x) {
             page.SetPixel(corner.x + x, corner.y + y,
@@ -47,13 +48,17 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     if (roomy != shelves.end()) {
         return *roomy;
     }
-    int bottom = shelves.empty() ? kPageHeight : shelves.back().bottom + shelves.back().height;
-    if (bottom + shelfHeight > kPageHeight) {
+    // Sprites of many sizes each want rows of their own height, so a page runs out of rows long before it runs out of
+    // pixels. A new row therefore goes on the first page that still has room for it.
+    auto top =
+        std::ranges::find_if(pageTops, [shelfHeight](int pageTop) { return pageTop + shelfHeight <= kPageHeight; });
+    if (top == pageTops.end()) {
         pages.push_back(std::make_shared<Texture>(kPageWidth, kPageHeight));
-        shelves.clear();
-        bottom = 0;
+        top = pageTops.insert(pageTops.end(), 0);
     }
-    return shelves.emplace_back(Shelf{.bottom = bottom, .height = shelfHeight});
+    const int bottom = std::exchange(*top, *top + shelfHeight);
+    return shelves.emplace_back(
+        Shelf{.page = static_cast<std::size_t>(top - pageTops.begin()), .bottom = bottom, .height = shelfHeight});
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // The texture that glyphs, icons and painted sprites share, so that a canvas is drawn in one go. It is filled on
-// demand and grows by a page when full; regions never move.
+// demand and grows by a page when no page has room; regions never move.
 #pragma once
 
 #include <functional>
@@ -32,8 +32,9 @@ public:
     const AtlasRegion& Square(const std::string& name, int size, const std::function<Color(Vector2)>& paint);
 
 private:
-    // A row of the newest page, filled from the left.
+    // A row of a page, filled from the left.
     struct Shelf {
+        std::size_t page = 0;
         int bottom = 0;
         int height = 0;
         int used = 0;
@@ -42,6 +43,8 @@ private:
     Shelf& ShelfFor(int width, int height);
 
     std::vector<std::shared_ptr<Texture>> pages;
+    // Where the next row of each page would begin.
+    std::vector<int> pageTops;
     std::vector<Shelf> shelves;
     std::map<std::string, AtlasRegion> squares;
 };
