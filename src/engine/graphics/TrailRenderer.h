@@ -42,11 +42,12 @@ private:
     void Age(float seconds);
     void Follow(Vector3 position);
 
-    // Newest first.
-    std::array<Point, kMaxPoints> points;
+    // Before the points, in the line of the newest.
     int count = 0;
     // The trail's own seconds, brought back to 0 now and then, long before a float would blur them.
     float clock = 0;
+    // Newest first.
+    std::array<Point, kMaxPoints> points;
 };
 
 }  // namespace engine

@@ -24,6 +24,24 @@ public:
     float speedManipulateConstant = 1;
     bool obeyPattern = true;
     bool move = true;
+
+private:
+    // What each frame needs of the couple, kept here so that it does not have to visit the springs. Only
+    // SetTargetSprings writes the couple, and so the path always belongs to it.
+    struct Path {
+        engine::Ref<engine::Transform> from;
+        engine::Ref<engine::Transform> to;
+        float arch = 0;
+    };
+
+    // With the fields above, all that a frame reads, in two lines.
+    Path path;
+    bool _direction = false;
+    bool newOnCouple = false;
+    engine::Ref<Spring> firstSpring;
+    engine::Ref<Spring> secondSpring;
+
+public:
     engine::Signal<> DirectionChanged;
 
     float Offset() const { return ObeyConstant() * followOffset * offsetConstant; }
@@ -57,24 +75,11 @@ protected:
     virtual float CalculateEasingPercentage(float phase) const;
 
 private:
-    // What each frame needs of the couple, kept here so that it does not have to visit the springs. Only
-    // SetTargetSprings writes the couple, and so the path always belongs to it.
-    struct Path {
-        engine::Ref<engine::Transform> from;
-        engine::Ref<engine::Transform> to;
-        float arch = 0;
-    };
-
     void AdvancePhase();
     void TakeUpDirection();
     engine::Vector3 PointOnPath() const;
 
-    engine::Ref<Spring> firstSpring;
-    engine::Ref<Spring> secondSpring;
-    Path path;
     engine::Tween _activeTween;
-    bool _direction = false;
-    bool newOnCouple = false;
 };
 
 // The special ball never follows the board's clock.

@@ -11,6 +11,16 @@ class Spring;
 class BallGlide : public engine::Component {
 public:
     engine::Ref<BallMovementController> movement;
+
+private:
+    // With the movement, what a frame reads once the model has caught up, in one line.
+    engine::Ref<Spring> lane;
+    engine::Vector3 shownAt{0};
+    // From 0 at the jump to 1 when the model has caught up.
+    float progress = 1;
+    bool wasMoving = false;
+
+public:
     // The child of the ball that holds its model.
     engine::Ref<engine::Transform> body;
     // Where a new ball is first seen. It swells to its size from there.
@@ -23,12 +33,7 @@ public:
     void OnLateUpdate() override;
 
 private:
-    engine::Ref<Spring> lane;
     // Nothing else tweens the model, so this is all that a new swell has to stop.
     engine::Tween swelling;
-    bool wasMoving = false;
-    engine::Vector3 shownAt{0};
     engine::Vector3 jump{0};
-    // From 0 at the jump to 1 when the model has caught up.
-    float progress = 1;
 };

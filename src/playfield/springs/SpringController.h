@@ -13,15 +13,30 @@ class Ball;
 class SpringController : public engine::Component {
 public:
     engine::Ref<engine::MeshRenderer> meshRenderer;
-    // Optional. It slides into place when the spring is enabled.
-    engine::Ref<engine::Transform> meshTransform;
-    // The place of its couple in the board's list of all couples.
-    int springIndex = 0;
     // From the spring's foot to the ball's surface: at full squash, and where its reach ends.
     float minDistance = 0;
     float maxDistance = 1;
     // After a bounce, the sound plays once the squash has relaxed below this weight out of 100.
     float springSoundPercentage = 0;
+
+private:
+    // What a frame reads lies together, in the line after the component's own: a thousand springs that each took a
+    // line more would no longer fit the cache.
+    //
+    // Kept from the ball, whose radius is set when it is built, so that a frame does not have to visit it. The
+    // transform reads as none with the ball.
+    engine::Ref<engine::Transform> ballAt;
+    float ballRadius = 0;
+    float currentBallDistance = 0;
+    float lastSpringValue = 0;
+    // Paid, with the sound still to come.
+    bool ballHit = false;
+
+public:
+    // Optional. It slides into place when the spring is enabled.
+    engine::Ref<engine::Transform> meshTransform;
+    // The place of its couple in the board's list of all couples.
+    int springIndex = 0;
     // Raised after the pay.
     engine::Signal<> BallArrived;
     engine::Signal<> BallChanged;
@@ -51,14 +66,6 @@ private:
     void MoveTo(engine::Vector3 position);
 
     engine::Ref<::Ball> ball;
-    // Kept from the ball, whose radius is set when it is built, so that a frame does not have to visit it. The
-    // transform reads as none with the ball.
-    engine::Ref<engine::Transform> ballAt;
-    float ballRadius = 0;
-    // Paid, with the sound still to come.
-    bool ballHit = false;
-    float currentBallDistance = 0;
-    float lastSpringValue = 0;
     engine::Vector3 _initLocalPos{0};
     engine::Tween moving;
     engine::Tween turning;
