@@ -9,8 +9,6 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kGrain = alignof(std::max_align_t);
-// A block of a line or more begins a line, so that the fields that a class keeps together for its frame share one.
-constexpr std::size_t kLine = 64;
 constexpr std::size_t kChunkSize = 16 * 1024UL;
 #ifdef __SANITIZE_ADDRESS__
 // A pool would hide the use of freed memory from the sanitizer.
@@ -34,15 +32,13 @@ private:
     struct FreeBlock {
         FreeBlock* next;
     };
-    struct alignas(kLine) Chunk {
-        std::array<std::byte, kChunkSize> bytes;
-    };
+    using Chunk = std::array<std::byte, kChunkSize>;
 
     // From the back, so that the blocks are handed out in rising order.
     void Grow(std::size_t blockSize) {
         Chunk& chunk = *chunks.emplace_back(std::make_unique_for_overwrite<Chunk>());
         for (std::size_t index = kChunkSize / blockSize; index-- > 0;) {
-            Give(&chunk.bytes[index * blockSize]);
+            Give(&chunk[index * blockSize]);
         }
     }
 
@@ -50,28 +46,23 @@ private:
     std::vector<std::unique_ptr<Chunk>> chunks;
 };
 
-std::size_t BlockSize(std::size_t size) {
-    const std::size_t unit = size < kLine ? kGrain : kLine;
-    return (size + unit - 1) / unit * unit;
+std::size_t GrainsIn(std::size_t size) {
+    return (size + kGrain - 1) / kGrain;
 }
 
-Pool& PoolFor(std::size_t blockSize) {
+Pool& PoolFor(std::size_t size) {
     static std::array<Pool, kLargestBlock / kGrain + 1> pools;
-    return pools.at(blockSize / kGrain);
+    return pools.at(GrainsIn(size));
 }
 
 }  // namespace
 
 void* Pooled::operator new(std::size_t size) {
-    if (size > kLargestBlock) {
-        return ::operator new(size);
-    }
-    const std::size_t blockSize = BlockSize(size);
-    return PoolFor(blockSize).Take(blockSize);
+    return size > kLargestBlock ? ::operator new(size) : PoolFor(size).Take(GrainsIn(size) * kGrain);
 }
 
 void Pooled::operator delete(void* memory, std::size_t size) {
-    size > kLargestBlock ? ::operator delete(memory) : PoolFor(BlockSize(size)).Give(memory);
+    size > kLargestBlock ? ::operator delete(memory) : PoolFor(size).Give(memory);
 }
 
 }  // namespace engine

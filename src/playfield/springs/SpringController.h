@@ -20,8 +20,8 @@ public:
     float springSoundPercentage = 0;
 
 private:
-    // What a frame reads lies together, in the line after the component's own: a thousand springs that each took a
-    // line more would no longer fit the cache.
+    // What a frame reads lies together, beside the fields above: a thousand springs that each took a cache line more
+    // would no longer fit the cache.
     //
     // Kept from the ball, whose radius is set when it is built, so that a frame does not have to visit it. The
     // transform reads as none with the ball.
