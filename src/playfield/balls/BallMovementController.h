@@ -34,7 +34,7 @@ private:
         float arch = 0;
     };
 
-    // With the fields above, all that a frame reads, in two lines.
+    // With the fields above, all that a frame reads, side by side, so that it spans as few cache lines as it can.
     Path path;
     bool _direction = false;
     bool newOnCouple = false;

@@ -13,7 +13,7 @@ public:
     engine::Ref<BallMovementController> movement;
 
 private:
-    // With the movement, what a frame reads once the model has caught up, in one line.
+    // With the movement, what a frame reads once the model has caught up, side by side.
     engine::Ref<Spring> lane;
     engine::Vector3 shownAt{0};
     // From 0 at the jump to 1 when the model has caught up.
