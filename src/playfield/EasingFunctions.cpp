@@ -7,6 +7,8 @@ namespace EasingFunctions {
 namespace {
 
 constexpr double kHalfTurn = std::numbers::pi;
+// The sines ease every ball in every frame, where single precision is plenty and much quicker.
+constexpr float kHalfTurnF = std::numbers::pi_v<float>;
 
 using Curve = float (*)(float);
 
@@ -73,15 +75,15 @@ float InOutQuint(float t) {
 }
 
 float InSine(float t) {
-    return -static_cast<float>(std::cos(t * kHalfTurn * 0.5));
+    return -std::cos(t * kHalfTurnF * 0.5f);
 }
 
 float OutSine(float t) {
-    return static_cast<float>(std::sin(t * kHalfTurn * 0.5));
+    return std::sin(t * kHalfTurnF * 0.5f);
 }
 
 float InOutSine(float t) {
-    return (static_cast<float>(std::cos(t * kHalfTurn)) - 1) * -0.5f;
+    return (std::cos(t * kHalfTurnF) - 1) * -0.5f;
 }
 
 float InExpo(float t) {

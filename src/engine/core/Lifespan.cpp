@@ -2,8 +2,9 @@
 
 namespace engine {
 
-Lifespan::Lifespan() : slot(static_cast<std::uint32_t>(generations.size())) {
+void Lifespan::TakeSlot() const {
     if (freeSlots.empty()) {
+        slot = static_cast<std::uint32_t>(generations.size());
         generations.push_back(1);
         // Room for every slot, so that ending a span never allocates.
         freeSlots.reserve(generations.capacity());
@@ -14,11 +15,13 @@ Lifespan::Lifespan() : slot(static_cast<std::uint32_t>(generations.size())) {
 }
 
 Lifespan::~Lifespan() {
-    Renew();
-    freeSlots.push_back(slot);
+    if (slot != kNoSlot) {
+        EndInTable();
+        freeSlots.push_back(slot);
+    }
 }
 
-void Lifespan::Renew() {
+void Lifespan::EndInTable() {
     // Generation 0 belongs to the empty watch.
     if (++generations[slot] == 0) {
         generations[slot] = 1;

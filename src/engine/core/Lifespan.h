@@ -24,21 +24,37 @@ public:
         std::uint32_t generation = 0;
     };
 
-    Lifespan();
+    Lifespan() = default;
     ~Lifespan();
     Lifespan(const Lifespan&) = delete;
     Lifespan& operator=(const Lifespan&) = delete;
 
-    Watch Current() const { return {slot, generations[slot]}; }
+    Watch Current() const {
+        if (slot == kNoSlot) {
+            TakeSlot();
+        }
+        return {slot, generations[slot]};
+    }
     // Ends the present span and begins the next.
-    void Renew();
+    void Renew() {
+        if (slot != kNoSlot) {
+            EndInTable();
+        }
+    }
 
 private:
+    // A span takes its place in the table only once somebody watches it. Most are never watched, and the table stays
+    // small and dense enough for the watched ones of an object to share a few cache lines.
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+
+    void TakeSlot() const;
+    void EndInTable();
+
     // These outlive every application, so that a watch from one can never match a span of the next. Main thread only.
     static constinit inline std::vector<std::uint32_t> generations;
     static constinit inline std::vector<std::uint32_t> freeSlots;
 
-    std::uint32_t slot;
+    mutable std::uint32_t slot = kNoSlot;
 };
 
 }  // namespace engine

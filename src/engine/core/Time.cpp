@@ -6,33 +6,43 @@
 
 namespace engine {
 
+Time::~Time() {
+    if (current == this) {
+        current = nullptr;
+    }
+}
+
+Time& Time::Running() {
+    return current != nullptr ? *current : Shared<Time>();
+}
+
 float Time::Delta() {
-    const Time& time = Shared<Time>();
+    const Time& time = Running();
     return time.inFixedStep ? kFixedDelta : time.delta;
 }
 
 float Time::UnscaledDelta() {
-    return Shared<Time>().unscaledDelta;
+    return Running().unscaledDelta;
 }
 
 double Time::Now() {
-    return Shared<Time>().now;
+    return Running().now;
 }
 
 double Time::Realtime() {
-    return Shared<Time>().realtime;
+    return Running().realtime;
 }
 
 std::int64_t Time::FrameCount() {
-    return Shared<Time>().frames;
+    return Running().frames;
 }
 
 float Time::Scale() {
-    return Shared<Time>().scale;
+    return Running().scale;
 }
 
 void Time::SetScale(float scale) {
-    Shared<Time>().scale = std::max(0.0f, scale);
+    Running().scale = std::max(0.0f, scale);
 }
 
 void Time::BeginFrame(float realSeconds) {

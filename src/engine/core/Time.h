@@ -7,6 +7,11 @@ namespace engine {
 
 class Time {
 public:
+    Time() { current = this; }
+    ~Time();
+    Time(const Time&) = delete;
+    Time& operator=(const Time&) = delete;
+
     static constexpr float kFixedDelta = 0.02f;
     static constexpr float kLongestFrame = 1.0f / 3;
 
@@ -29,6 +34,10 @@ private:
     void BeginFrame(float realSeconds);
     // False once the steps have caught up with the frame.
     bool BeginFixedStep();
+    // The running world's, which is read many times a frame.
+    static Time& Running();
+
+    static constinit inline Time* current = nullptr;
 
     float scale = 1;
     float delta = 0;

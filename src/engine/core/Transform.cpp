@@ -61,6 +61,12 @@ void Transform::Rotate(Vector3 degrees) {
     SetLocalRotation(glm::normalize(localRotation * FromEuler(degrees)));
 }
 
+// The same turn in the parent's frame, which saves walking up the hierarchy twice as SetRotation would.
+void Transform::Turn(float radians, Vector3 worldAxis) {
+    const Vector3 axis = parent ? glm::conjugate(parent->Rotation()) * worldAxis : worldAxis;
+    SetLocalRotation(glm::normalize(glm::angleAxis(radians, glm::normalize(axis)) * localRotation));
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
     return WorldMatrix() * Vector4(local, 1);
 }

@@ -39,6 +39,8 @@ public:
     void LookAt(Vector3 point, Vector3 up = kUp);
     // Turns further about its own axes.
     void Rotate(Vector3 degrees);
+    // Turns further about an axis of the world, which need not be of unit length and must not be zero.
+    void Turn(float radians, Vector3 worldAxis);
 
     const Matrix4& WorldMatrix() const {
         if (stale) {

@@ -17,10 +17,13 @@ void BallRotator::Rotate() {
 }
 
 void BallRotator::Rotate(Vector3 direction) {
-    const float degrees = SquaredLength(direction) * speed * Time::Delta() / (ball->ballRadius * 2 * kPi) * 360;
     // The right axis of one who looks along `direction`. It is zero, and turns nothing, for a ball at rest.
     const Vector3 axis = glm::cross(kUp, direction);
-    GetTransform().SetRotation(AngleAxis(degrees, axis) * GetTransform().Rotation());
+    if (axis == Vector3(0)) {
+        return;
+    }
+    // The distance over the circumference gives the turns; in radians that is the distance over the radius.
+    GetTransform().Turn(SquaredLength(direction) * speed * Time::Delta() / ball->ballRadius, axis);
 }
 
 void BallRotator::OnCreate() {
