@@ -303,8 +303,13 @@ Mesh Sweep(std::span<const Vector2> outline, std::span<const Vector2> profile) {
 MeshPtr Spring(const SpringShape& shape) {
     // What the eye judges is the width of a turn, while stand-ins go by the size of the whole.
     const float sizePerWidth = std::max(shape.length / (2 * shape.coilRadius), 1.0f);
+    // A full board shows a hundred springs or more, each a few pixels across, and their corners cost more than
+    // their pixels on a software driver.
+    Mesh coarse = SpringAt(shape, {8, 3, 8, false});
+    coarse.simpler = SpringAt(shape, {6, 3, 6, false}).Share();
+    coarse.simplerBelowPixels = 10 * sizePerWidth;
     Mesh medium = SpringAt(shape, {13, 4, 14, false});
-    medium.simpler = SpringAt(shape, {8, 3, 8, false}).Share();
+    medium.simpler = coarse.Share();
     medium.simplerBelowPixels = 13 * sizePerWidth;
     Mesh fine = SpringAt(shape, {22, 7, 28, true});
     fine.simpler = medium.Share();
