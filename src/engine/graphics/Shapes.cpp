@@ -129,33 +129,39 @@ std::vector<Vector2> Anticlockwise(std::span<const Vector2> outline) {
 }
 
 // The half of a sphere that faces -z: a fine rim, since only that shows, round a coarse middle.
-Mesh Dome() {
-    constexpr int kInner = 12;
-    constexpr int kRimPerInner = 3;
-    constexpr int kRim = kInner * kRimPerInner;
+Mesh Dome(int inner, int rimPerInner) {
+    const int rim = inner * rimPerInner;
     Mesh mesh;
     const auto add = [&mesh](Vector2 flat, float z) { mesh.vertices.push_back({Vector3(flat, z) * 0.5f, -kForward}); };
-    for (int i = 0; i < kRim; ++i) {
-        add(OnCircle(Share(i, kRim)), 0);
+    for (int i = 0; i < rim; ++i) {
+        add(OnCircle(Share(i, rim)), 0);
     }
-    for (int i = 0; i < kInner; ++i) {
-        add(OnCircle(Share(2 * i + 1, 2 * kInner)) * 0.7f, -0.74f);
+    for (int i = 0; i < inner; ++i) {
+        add(OnCircle(Share(2 * i + 1, 2 * inner)) * 0.7f, -0.74f);
     }
     add(Vector2(0), -1.04f);
-    for (int i = 0; i < kRim; ++i) {
-        AddTriangle(mesh, i, (i + 1) % kRim, kRim + i / kRimPerInner);
+    for (int i = 0; i < rim; ++i) {
+        AddTriangle(mesh, i, (i + 1) % rim, rim + i / rimPerInner);
     }
-    for (int i = 0; i < kInner; ++i) {
-        const int next = (i + 1) % kInner;
-        AddTriangle(mesh, kRim + i, kRim + next, next * kRimPerInner);
-        AddTriangle(mesh, kRim + i, kRim + next, kRim + kInner);
+    for (int i = 0; i < inner; ++i) {
+        const int next = (i + 1) % inner;
+        AddTriangle(mesh, rim + i, rim + next, next * rimPerInner);
+        AddTriangle(mesh, rim + i, rim + next, rim + inner);
     }
     mesh.isBall = true;
     return mesh;
 }
 
+// A crowded board shows balls a dozen pixels across, whose outline needs far fewer corners.
+MeshPtr BallMesh() {
+    Mesh ball = Dome(12, 3);
+    ball.simpler = Dome(6, 3).Share();
+    ball.simplerBelowPixels = 24;
+    return ball.Share();
+}
+
 struct SharedBall {
-    MeshPtr mesh = Dome().Share();
+    MeshPtr mesh = BallMesh();
 };
 
 struct SpringDetail {
