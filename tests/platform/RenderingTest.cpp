@@ -122,7 +122,11 @@ TEST_F(Rendering, SpringsGetSimplerOnlyWhenAllOfThemAreSmall) {
         // The sky is one.
         return static_cast<std::size_t>(offscreen.Renderer().Statistics().triangles - 1);
     };
-    EXPECT_EQ(trianglesWith(1), spring->simpler->simpler->indices.size() / 3);
+    const Mesh* simplest = spring.get();
+    while (simplest->simpler) {
+        simplest = simplest->simpler.get();
+    }
+    EXPECT_EQ(trianglesWith(1), simplest->indices.size() / 3);
     EXPECT_EQ(trianglesWith(20), 2 * spring->indices.size() / 3);
 }
 
