@@ -15,12 +15,14 @@ void BallGlide::OnEnable() {
 
 void BallGlide::OnLateUpdate() {
     const Vector3 position = GetTransform().Position();
-    if (!lane || movement->move != wasMoving) {
+    // The lane is compared by its watch, which names the spring without reading whether it still stands.
+    const bool placed = lane.Life() != Lifespan::Watch();
+    if (!placed || movement->move != wasMoving) {
         swelling.Kill();
         swelling = Tweens::Scale(*body, Vector3(movement->move ? 1 : mergingSize), seconds).SetEase(Ease::OutBack);
     }
     const Ref<Spring> firstSpring = movement->GetTargetSprings().oppositeSprings[0];
-    if (firstSpring != lane || (movement->move && !wasMoving)) {
+    if (firstSpring.Life() != lane.Life() || (movement->move && !wasMoving)) {
         jump = shownAt - position;
         progress = 0;
     }
