@@ -11,9 +11,9 @@ namespace engine {
 struct TweenState;
 
 // Where in the frame a tween advances.
-enum class TweenUpdate { Normal, Fixed, Late };
+enum class TweenUpdate : std::uint8_t { Normal, Fixed, Late };
 // Yoyo plays every second lap backwards; a sequence always restarts.
-enum class LoopType { Restart, Yoyo };
+enum class LoopType : std::uint8_t { Restart, Yoyo };
 
 class Tween {
 public:

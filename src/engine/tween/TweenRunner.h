@@ -19,9 +19,10 @@ public:
     bool IsPlaying(const Object& target) const;
 
 private:
+    // The life first: every frame reads it with the first of the state.
     struct Slot {
-        TweenState state;
         Lifespan life;
+        TweenState state;
     };
     // An empty use holds its place until the next recycling; one without a slot has left for another list.
     struct Use {

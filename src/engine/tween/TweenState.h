@@ -6,30 +6,29 @@
 namespace engine {
 
 struct TweenState {
+    // What a frame reads of a running tween comes first, side by side.
     Ref<const Object> target;
-    Handler<Vector4> write;
-    Vector4 start{0};
-    Vector4 end{0};
-    TweenBlend blend = TweenBlend::Straight;
-    Ease ease = Ease::OutQuad;
-
+    double elapsed = 0;
+    double lap = 0;
     float duration = 0;
     float delay = 0;
     int laps = 1;
+    Ease ease = Ease::OutQuad;
+    TweenBlend blend = TweenBlend::Straight;
     LoopType loopType = LoopType::Restart;
     TweenUpdate update = TweenUpdate::Normal;
     bool keptWhenComplete = false;
-
-    // A sequence's steps are a chain.
-    Ref<TweenState> firstStep;
-    Ref<TweenState> sequence;
-
-    double elapsed = 0;
-    double lap = 0;
     bool begun = false;
     bool complete = false;
     // Renewed to kill the tween, which makes every Ref to it none.
     Lifespan* life = nullptr;
+
+    // A sequence's steps are a chain.
+    Ref<TweenState> sequence;
+    Ref<TweenState> firstStep;
+    Vector4 start{0};
+    Vector4 end{0};
+    Handler<Vector4> write;
     Handler<> onUpdate;
 
     // Last, since an ordinary frame reads none of these.

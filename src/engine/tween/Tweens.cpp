@@ -18,10 +18,10 @@ Tween Pose(Transform& target, T end, float seconds, TweenBlend blend = TweenBlen
 Tween Channels(Ref<const Object> target, Handler<Vector4&> read, Handler<Vector4> write, Vector4 end, float seconds,
                TweenBlend blend) {
     return Shared<TweenRunner>().Start({.target = target,
-                                        .write = std::move(write),
-                                        .end = end,
-                                        .blend = blend,
                                         .duration = std::max(0.0f, seconds),
+                                        .blend = blend,
+                                        .end = end,
+                                        .write = std::move(write),
                                         .read = std::move(read)});
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 // How a tween gets from one value to another; every value travels as four numbers.
-enum class TweenBlend { Straight, ShortestAngles };
+enum class TweenBlend : std::uint8_t { Straight, ShortestAngles };
 
 // The ways between a tweened type and those four numbers.
 inline Vector4 ToChannels(float value) {
