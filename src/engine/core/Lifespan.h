@@ -43,8 +43,8 @@ public:
     }
 
 private:
-    // A span takes its place in the table only once somebody watches it. Most are never watched, and the table stays
-    // small and dense enough for the watched ones of an object to share a few cache lines.
+    // A span takes its place in the table only once somebody watches it. Most are never watched, so the table stays
+    // small, and a frame's checks touch fewer of its cache lines.
     static constexpr std::uint32_t kNoSlot = UINT32_MAX;
 
     void TakeSlot() const;
