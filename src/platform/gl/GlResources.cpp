@@ -36,7 +36,8 @@ void GlResources::Bind(const Texture& texture, bool withMipmaps) {
         const auto spare = std::ranges::find_if(
             spares, [&](const TextureCopy& old) { return old.size == size && old.withMipmaps == withMipmaps; });
         if (spare != spares.end()) {
-            copy.texture = std::move(spare->texture);
+            copy = std::move(*spare);
+            copy.version = 0;
             spares.erase(spare);
         }
     }
@@ -46,10 +47,15 @@ void GlResources::Bind(const Texture& texture, bool withMipmaps) {
     }
     copy.original = texture.weak_from_this();
     copy.version = texture.Version();
-    copy.size = size;
-    copy.withMipmaps = withMipmaps;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.Pixels().data());
+    // Filling the copy in place lets the driver keep its memory. Storage made anew would sit beside the old for as
+    // long as a picture that is still being drawn refers to that.
+    if (copy.size == size && copy.withMipmaps == withMipmaps) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().data());
+    } else {
+        copy.size = size;
+        copy.withMipmaps = withMipmaps;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
