@@ -168,6 +168,33 @@ TEST_F(Rendering, AnEditedTextureIsDrawnAsItNowIs) {
     EXPECT_THAT(Shot().GetPixel(50, 50), Looks(kGreen));
 }
 
+TEST_F(Rendering, BlocksWrittenIntoADrawnTextureAreDrawnWhetherItKeepsItsPixelsOrHandedThemOver) {
+    for (const bool handedOver : {false, true}) {
+        SCOPED_TRACE(handedOver ? "handed over" : "kept");
+        canvas.Clear();
+        const auto texture = std::make_shared<Texture>(2, 2, kRed);
+        if (handedOver) {
+            texture->HandOver();
+        }
+        canvas.SetTexture(texture.get());
+        Fill({{0, 0}, {100, 100}}, kWhite);
+        EXPECT_THAT(Shot().GetPixel(75, 75), Looks(kRed));
+        EXPECT_EQ(texture->Pixels().empty(), handedOver);
+
+        texture->Write({1, 1}, {1, 1}, std::vector{Pixel::From(kGreen)});
+        const Texture once = Shot();
+        EXPECT_THAT(once.GetPixel(75, 75), Looks(kGreen));
+        EXPECT_THAT(once.GetPixel(25, 25), Looks(kRed));
+
+        texture->Write({0, 0}, {1, 2}, std::vector(2, Pixel::From(kBlue)));
+        const Texture twice = Shot();
+        EXPECT_THAT(twice.GetPixel(25, 25), Looks(kBlue));
+        EXPECT_THAT(twice.GetPixel(25, 75), Looks(kBlue));
+        EXPECT_THAT(twice.GetPixel(75, 25), Looks(kRed));
+        EXPECT_THAT(twice.GetPixel(75, 75), Looks(kGreen));
+    }
+}
+
 TEST_F(Rendering, ChangingOneRenderersMaterialLeavesThoseThatSharedIt) {
     MeshRenderer& first = Place(Shapes::Ball(), {-2, 0, 0}, kRed);
     Place(Shapes::Ball(), {2, 0, 0}, kBlue).sharedMaterials = first.sharedMaterials;

@@ -1,6 +1,7 @@
 #include "engine/graphics/Skin.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -29,15 +30,19 @@ Skin SkinSheet::Get(const std::string& name, const Painter& painter) {
 void SkinSheet::Paint(Skin skin, const Painter& painter) {
     if (!texture) {
         texture = std::make_shared<Texture>(kTileSize * kTilesAcross, kTileSize * kTilesAcross);
+        // Nothing reads the sheet but the device, so it need not be kept twice.
+        texture->HandOver();
     }
-    const int left = skin.tile % kTilesAcross * kTileSize;
-    const int bottom = skin.tile / kTilesAcross * kTileSize;
+    std::vector<Pixel> tile;
+    tile.reserve(std::size_t{kTileSize} * kTileSize);
     for (int y = 0; y < kTileSize; ++y) {
         for (int x = 0; x < kTileSize; ++x) {
             const Color color = painter(DirectionAt((Vector2(x, y) + 0.5f) / float{kTileSize}));
-            texture->SetPixel(left + x, bottom + y, color.WithAlpha(1) * Clamp01(color.a));
+            tile.push_back(Pixel::From(color.WithAlpha(1) * Clamp01(color.a)));
         }
     }
+    const glm::ivec2 corner(skin.tile % kTilesAcross * kTileSize, skin.tile / kTilesAcross * kTileSize);
+    texture->Write(corner, glm::ivec2(kTileSize), tile);
 }
 
 }  // namespace engine

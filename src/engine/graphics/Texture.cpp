@@ -1,6 +1,15 @@
 #include "engine/graphics/Texture.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace engine {
+namespace {
+
+// Past this many, a device that holds a copy might as well take the whole picture again.
+constexpr std::size_t kMostPatches = 256;
+
+}  // namespace
 
 Texture::Texture(int width, int height, Color fill)
     : width(std::max(width, 1)),
@@ -8,6 +17,9 @@ Texture::Texture(int width, int height, Color fill)
       pixels(static_cast<std::size_t>(this->width) * this->height, Pixel::From(fill)) {}
 
 Color Texture::GetPixel(int x, int y) const {
+    if (pixels.empty()) {
+        throw std::logic_error("The pixels of the texture have been handed over to a device.");
+    }
     const std::size_t row = std::clamp(y, 0, height - 1);
     return pixels[row * width + std::clamp(x, 0, width - 1)].ToColor();
 }
@@ -29,8 +41,55 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 std::span<Pixel> Texture::EditPixels() {
-    ++version;
+    if (pixels.empty()) {
+        throw std::logic_error("The pixels of the texture have been handed over to a device.");
+    }
+    patches.clear();
+    patchedFrom = ++version;
     return pixels;
+}
+
+void Texture::Write(glm::ivec2 corner, glm::ivec2 size, std::span<const Pixel> block) {
+    if (glm::any(glm::lessThan(corner, glm::ivec2(0))) || glm::any(glm::lessThan(size, glm::ivec2(0))) ||
+        corner.x + size.x > width || corner.y + size.y > height ||
+        block.size() != static_cast<std::size_t>(size.x) * size.y) {
+        throw std::out_of_range("The block does not fit the texture.");
+    }
+    TexturePatch patch{corner, size, {}};
+    if (pixels.empty()) {
+        patch.pixels.assign(block.begin(), block.end());
+    } else {
+        for (int row = 0; row < size.y; ++row) {
+            std::ranges::copy(block.subspan(static_cast<std::size_t>(row) * size.x, size.x),
+                              pixels.begin() + static_cast<std::ptrdiff_t>(corner.y + row) * width + corner.x);
+        }
+    }
+    ++version;
+    if (patches.size() == kMostPatches && !pixels.empty()) {
+        patches.clear();
+        patchedFrom = version;
+    } else {
+        patches.push_back(std::move(patch));
+    }
+}
+
+void Texture::HandOver() {
+    handedOver = true;
+}
+
+std::optional<std::span<const TexturePatch>> Texture::ChangesSince(std::uint64_t earlier) const {
+    if (earlier != patchedFrom) {
+        return std::nullopt;
+    }
+    return patches;
+}
+
+void Texture::Copied() const {
+    patches.clear();
+    patchedFrom = version;
+    if (handedOver) {
+        pixels = {};
+    }
 }
 
 }  // namespace engine

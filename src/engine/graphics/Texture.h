@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,6 +33,14 @@ struct Pixel {
     friend constexpr bool operator==(Pixel, Pixel) = default;
 };
 
+// A block that Texture::Write put in, row by row from its bottom left corner.
+struct TexturePatch {
+    glm::ivec2 corner{0};
+    glm::ivec2 size{0};
+    // Empty while the texture holds its pixels, which are then read instead.
+    std::vector<Pixel> pixels;
+};
+
 // Row 0 is the bottom one, so uv (0, 0) is the bottom left corner. Drawing filters linearly, with no mipmaps.
 // A texture that is drawn must be owned by a shared pointer: that is how a device learns that it is gone.
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -53,23 +62,44 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
 
-    // Places outside the picture read as the nearest edge.
+    // Places outside the picture read as the nearest edge. These three, and EditPixels, throw std::logic_error once
+    // the pixels have been handed over.
     Color GetPixel(int x, int y) const;
     Color Sample(Vector2 uv) const;
     // Does nothing outside the picture.
     void SetPixel(int x, int y, Color color);
 
+    // Puts `size` pixels, row by row, in place from `corner`; the block must lie within the picture. A device that
+    // has copied the texture before copies only such blocks.
+    void Write(glm::ivec2 corner, glm::ivec2 size, std::span<const Pixel> block);
+
+    // Lets the device that draws the texture keep the only copy of its pixels: the texture forgets them once they are
+    // copied, and then keeps only the blocks written since, until those are copied too. Only one device may draw it.
+    void HandOver();
+
+    // Empty once the pixels have been handed over.
     std::span<const Pixel> Pixels() const { return pixels; }
     // Counts as an edit; do not keep the span beyond the frame.
     std::span<Pixel> EditPixels();
     // Differs after every edit.
     std::uint64_t Version() const { return version; }
 
+    // The writes that turn the picture as it was at `earlier` into this one, in order; none when only the whole
+    // picture tells, as after an edit of the pixels or before the first copy.
+    std::optional<std::span<const TexturePatch>> ChangesSince(std::uint64_t earlier) const;
+    // Called by a device that has copied the texture as it is now.
+    void Copied() const;
+
 private:
     int width;
     int height;
-    std::vector<Pixel> pixels;
+    // Mutable, because copying the texture is what lets it forget them.
+    mutable std::vector<Pixel> pixels;
+    mutable std::vector<TexturePatch> patches;
     std::uint64_t version = 1;
+    // The version that `patches` begin at.
+    mutable std::uint64_t patchedFrom = 1;
+    bool handedOver = false;
 };
 
 }  // namespace engine

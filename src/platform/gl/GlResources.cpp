@@ -1,6 +1,7 @@
 #include "platform/gl/GlResources.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform {
 
@@ -36,7 +37,8 @@ void GlResources::Bind(const Texture& texture, bool withMipmaps) {
         const auto spare = std::ranges::find_if(
             spares, [&](const TextureCopy& old) { return old.size == size && old.withMipmaps == withMipmaps; });
         if (spare != spares.end()) {
-            copy.texture = std::move(spare->texture);
+            copy = std::move(*spare);
+            copy.version = 0;
             spares.erase(spare);
         }
     }
@@ -44,18 +46,45 @@ void GlResources::Bind(const Texture& texture, bool withMipmaps) {
     if (copy.version == texture.Version()) {
         return;
     }
+    const bool fits = copy.size == size && copy.withMipmaps == withMipmaps;
+    const auto changes = texture.ChangesSince(copy.version);
+    if (fits && changes) {
+        for (const TexturePatch& patch : *changes) {
+            Upload(texture, patch);
+        }
+    } else if (texture.Pixels().empty()) {
+        throw std::logic_error("A texture that was handed over to one device cannot be drawn by another.");
+    } else if (fits) {
+        // Filling the copy in place lets the driver keep its memory. Storage made anew would sit beside the old for as
+        // long as a picture that is still being drawn refers to that.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().data());
+    } else {
+        copy.size = size;
+        copy.withMipmaps = withMipmaps;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().data());
+    }
     copy.original = texture.weak_from_this();
     copy.version = texture.Version();
-    copy.size = size;
-    copy.withMipmaps = withMipmaps;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.Pixels().data());
+    texture.Copied();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (withMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+}
+
+void GlResources::Upload(const Texture& texture, const TexturePatch& patch) {
+    const Pixel* source = patch.pixels.data();
+    if (patch.pixels.empty()) {
+        // The block is read in place from the whole picture.
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+        source =
+            texture.Pixels().data() + static_cast<std::ptrdiff_t>(patch.corner.y) * texture.Width() + patch.corner.x;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.size.x, patch.size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, source);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void GlResources::Bind(const MeshBatch& batch) {

@@ -44,6 +44,7 @@ private:
     };
 
     void Upload(const engine::Mesh& mesh, MeshCopy& copy) const;
+    static void Upload(const engine::Texture& texture, const engine::TexturePatch& patch);
 
     std::unordered_map<const engine::Texture*, TextureCopy> textures;
     // Copies whose originals are gone, kept until the next picture. A game that starts again paints textures of the

@@ -9,19 +9,21 @@ namespace {
 // Every OpenGL ES 3.0 driver offers this many.
 constexpr int kSamples = 4;
 
+void Store(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples, int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+}
+
 }  // namespace
 
 void GlTarget::Begin(int newWidth, int newHeight) {
-    if (newWidth != width || newHeight != height) {
+    if (!surfaces || newWidth != width || newHeight != height) {
         width = newWidth;
         height = newHeight;
-        glBindFramebuffer(GL_FRAMEBUFFER, finished.Name());
-        Store(finishedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, sampled.Name());
-        Store(sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
-        Store(sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
+        Make();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, sampled.Name());
+    glBindFramebuffer(GL_FRAMEBUFFER, surfaces->sampled.Name());
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
@@ -29,24 +31,43 @@ void GlTarget::Begin(int newWidth, int newHeight) {
 }
 
 void GlTarget::Resolve() const {
-    Copy(sampled.Name(), finished.Name());
+    Copy(surfaces->sampled.Name(), surfaces->finished.Name());
 }
 
 void GlTarget::CopyToWindow() const {
-    Copy(finished.Name(), 0);
+    if (surfaces) {
+        Copy(surfaces->finished.Name(), 0);
+    }
 }
 
 Texture GlTarget::ReadPixels() const {
     Texture picture(width, height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, finished.Name());
+    if (!surfaces) {
+        return picture;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, surfaces->finished.Name());
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.EditPixels().data());
     return picture;
 }
 
-void GlTarget::Store(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples) const {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+// The multisampled surfaces are the largest things the driver holds, and it lets go of deleted ones only once nothing
+// bound or queued for drawing refers to them. The old are therefore deleted, the window's own framebuffer drawn on
+// instead, which is all that a driver needs to drop its hold, and the driver waited for, before the new are made.
+// Otherwise it would for a moment hold both sizes. The window's picture is replaced whole before it is shown.
+void GlTarget::Make() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    if (surfaces) {
+        surfaces.reset();
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFinish();
+    }
+    Surfaces& made = surfaces.emplace();
+    glBindFramebuffer(GL_FRAMEBUFFER, made.finished.Name());
+    Store(made.finishedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, made.sampled.Name());
+    Store(made.sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, width, height);
+    Store(made.sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples, width, height);
 }
 
 void GlTarget::Copy(GLuint from, GLuint to) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/Texture.h"
 #include "platform/gl/GlObject.h"
 
@@ -17,14 +19,19 @@ public:
     engine::Texture ReadPixels() const;
 
 private:
-    void Store(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples) const;
+    struct Surfaces {
+        GlFramebuffer sampled;
+        GlRenderbuffer sampledColor;
+        GlRenderbuffer sampledDepth;
+        GlFramebuffer finished;
+        GlRenderbuffer finishedColor;
+    };
+
+    void Make();
     void Copy(GLuint from, GLuint to) const;
 
-    GlFramebuffer sampled;
-    GlRenderbuffer sampledColor;
-    GlRenderbuffer sampledDepth;
-    GlFramebuffer finished;
-    GlRenderbuffer finishedColor;
+    // Empty until the first picture.
+    std::optional<Surfaces> surfaces;
     int width = 0;
     int height = 0;
 };

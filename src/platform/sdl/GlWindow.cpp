@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace platform {
 namespace {
@@ -17,6 +18,12 @@ bool FellBackToNoDisplay() {
 }  // namespace
 
 GlWindow::Video::Video(Place place) {
+    // A software driver allocates its surfaces and its copies of textures, some MiB each, from the heap. By default
+    // the C library serves such blocks from the heap once a first one has been freed, where they are hardly ever
+    // given back whole, and the driver's many threads leave the process holding far more than it uses. Blocks this
+    // large are few, and none is made in a steady frame, so mapping each of them on its own costs nothing.
+    constexpr int kLargestHeapBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     if (place == Place::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -20,12 +21,14 @@ AtlasRegion Atlas::Add(int width, int height, const Source& source) {
     shelf.used += width + 2;
 
     Texture& page = *pages[shelf.page];
+    std::vector<Pixel> block;
+    block.reserve(static_cast<std::size_t>(width + 2) * (height + 2));
     for (int y = -1; y <= height; ++y) {
         for (int x = -1; x <= width; ++x) {
-            page.SetPixel(corner.x + x, corner.y + y,
-                          source(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)));
+            block.push_back(Pixel::From(source(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1))));
         }
     }
+    page.Write(corner - 1, {width + 2, height + 2}, block);
     const Vector2 pageSize(kPageWidth, kPageHeight);
     return {&page, {Vector2(corner) / pageSize, Vector2(corner + glm::ivec2(width, height)) / pageSize}};
 }
@@ -54,6 +57,8 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
         std::ranges::find_if(pageTops, [shelfHeight](int pageTop) { return pageTop + shelfHeight <= kPageHeight; });
     if (top == pageTops.end()) {
         pages.push_back(std::make_shared<Texture>(kPageWidth, kPageHeight));
+        // Nothing reads a page but the device, so it need not be kept twice.
+        pages.back()->HandOver();
         top = pageTops.insert(pageTops.end(), 0);
     }
     const int bottom = std::exchange(*top, *top + shelfHeight);
