@@ -168,18 +168,19 @@ TEST_F(Rendering, AnEditedTextureIsDrawnAsItNowIs) {
     EXPECT_THAT(Shot().GetPixel(50, 50), Looks(kGreen));
 }
 
-TEST_F(Rendering, BlocksWrittenIntoADrawnTextureAreDrawnWhetherItKeepsItsPixelsOrHandedThemOver) {
-    for (const bool handedOver : {false, true}) {
-        SCOPED_TRACE(handedOver ? "handed over" : "kept");
+TEST_F(Rendering, BlocksWrittenIntoATextureAreDrawnWhetherItKeepsItsPixelsOrOnlyTheDeviceReadsIt) {
+    for (const bool forDevice : {false, true}) {
+        SCOPED_TRACE(forDevice ? "for the device" : "kept");
         canvas.Clear();
-        const auto texture = std::make_shared<Texture>(2, 2, kRed);
-        if (handedOver) {
-            texture->HandOver();
-        }
+        const auto texture = forDevice ? Texture::ForDevice(2, 2, kRed) : std::make_shared<Texture>(2, 2, kRed);
+        EXPECT_EQ(texture->Pixels().empty(), forDevice);
+        // One block before the device's first copy, and the others after it.
+        texture->Write({1, 0}, {1, 1}, std::vector{Pixel::From(kWhite)});
         canvas.SetTexture(texture.get());
         Fill({{0, 0}, {100, 100}}, kWhite);
-        EXPECT_THAT(Shot().GetPixel(75, 75), Looks(kRed));
-        EXPECT_EQ(texture->Pixels().empty(), handedOver);
+        const Texture first = Shot();
+        EXPECT_THAT(first.GetPixel(75, 75), Looks(kRed));
+        EXPECT_THAT(first.GetPixel(75, 25), Looks(kWhite));
 
         texture->Write({1, 1}, {1, 1}, std::vector{Pixel::From(kGreen)});
         const Texture once = Shot();
@@ -190,7 +191,7 @@ TEST_F(Rendering, BlocksWrittenIntoADrawnTextureAreDrawnWhetherItKeepsItsPixelsO
         const Texture twice = Shot();
         EXPECT_THAT(twice.GetPixel(25, 25), Looks(kBlue));
         EXPECT_THAT(twice.GetPixel(25, 75), Looks(kBlue));
-        EXPECT_THAT(twice.GetPixel(75, 25), Looks(kRed));
+        EXPECT_THAT(twice.GetPixel(75, 25), Looks(kWhite));
         EXPECT_THAT(twice.GetPixel(75, 75), Looks(kGreen));
     }
 }

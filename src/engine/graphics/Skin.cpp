@@ -29,9 +29,8 @@ Skin SkinSheet::Get(const std::string& name, const Painter& painter) {
 
 void SkinSheet::Paint(Skin skin, const Painter& painter) {
     if (!texture) {
-        texture = std::make_shared<Texture>(kTileSize * kTilesAcross, kTileSize * kTilesAcross);
         // Nothing reads the sheet but the device, so it need not be kept twice.
-        texture->HandOver();
+        texture = Texture::ForDevice(kTileSize * kTilesAcross, kTileSize * kTilesAcross);
     }
     std::vector<Pixel> tile;
     tile.reserve(std::size_t{kTileSize} * kTileSize);

@@ -11,14 +11,24 @@ constexpr std::size_t kMostPatches = 256;
 
 }  // namespace
 
-Texture::Texture(int width, int height, Color fill)
+Texture::Texture(int width, int height, Color fill) : Texture(width, height, fill, true) {}
+
+Texture::Texture(int width, int height, Color fill, bool keepsPixels)
     : width(std::max(width, 1)),
       height(std::max(height, 1)),
-      pixels(static_cast<std::size_t>(this->width) * this->height, Pixel::From(fill)) {}
+      pixels(keepsPixels ? static_cast<std::size_t>(this->width) * this->height : 0, Pixel::From(fill)) {
+    if (!keepsPixels) {
+        blank = Pixel::From(fill);
+    }
+}
+
+std::shared_ptr<Texture> Texture::ForDevice(int width, int height, Color fill) {
+    return std::shared_ptr<Texture>(new Texture(width, height, fill, false));
+}
 
 Color Texture::GetPixel(int x, int y) const {
     if (pixels.empty()) {
-        throw std::logic_error("The pixels of the texture have been handed over to a device.");
+        throw std::logic_error("The texture keeps no pixels: only a device reads it.");
     }
     const std::size_t row = std::clamp(y, 0, height - 1);
     return pixels[row * width + std::clamp(x, 0, width - 1)].ToColor();
@@ -42,7 +52,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 
 std::span<Pixel> Texture::EditPixels() {
     if (pixels.empty()) {
-        throw std::logic_error("The pixels of the texture have been handed over to a device.");
+        throw std::logic_error("The texture keeps no pixels: only a device reads it.");
     }
     patches.clear();
     patchedFrom = ++version;
@@ -73,10 +83,6 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 size, std::span<const Pixel> b
     }
 }
 
-void Texture::HandOver() {
-    handedOver = true;
-}
-
 std::optional<std::span<const TexturePatch>> Texture::ChangesSince(std::uint64_t earlier) const {
     if (earlier != patchedFrom) {
         return std::nullopt;
@@ -84,12 +90,14 @@ std::optional<std::span<const TexturePatch>> Texture::ChangesSince(std::uint64_t
     return patches;
 }
 
+std::optional<Pixel> Texture::Blank() const {
+    return blank;
+}
+
 void Texture::Copied() const {
     patches.clear();
     patchedFrom = version;
-    if (handedOver) {
-        pixels = {};
-    }
+    blank.reset();
 }
 
 }  // namespace engine

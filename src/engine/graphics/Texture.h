@@ -62,8 +62,13 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
 
-    // Places outside the picture read as the nearest edge. These three, and EditPixels, throw std::logic_error once
-    // the pixels have been handed over.
+    // For a texture that only a device reads, such as a sheet that is painted a piece at a time. It keeps no pixels:
+    // the device starts its copy as `fill` all over and puts in the blocks written since, and the texture keeps those
+    // only until they are copied. Only one device may draw it.
+    static std::shared_ptr<Texture> ForDevice(int width, int height, Color fill = kTransparent);
+
+    // Places outside the picture read as the nearest edge. These three, and EditPixels, throw std::logic_error on a
+    // texture made for a device.
     Color GetPixel(int x, int y) const;
     Color Sample(Vector2 uv) const;
     // Does nothing outside the picture.
@@ -73,11 +78,7 @@ public:
     // has copied the texture before copies only such blocks.
     void Write(glm::ivec2 corner, glm::ivec2 size, std::span<const Pixel> block);
 
-    // Lets the device that draws the texture keep the only copy of its pixels: the texture forgets them once they are
-    // copied, and then keeps only the blocks written since, until those are copied too. Only one device may draw it.
-    void HandOver();
-
-    // Empty once the pixels have been handed over.
+    // Empty for a texture made for a device.
     std::span<const Pixel> Pixels() const { return pixels; }
     // Counts as an edit; do not keep the span beyond the frame.
     std::span<Pixel> EditPixels();
@@ -87,19 +88,26 @@ public:
     // The writes that turn the picture as it was at `earlier` into this one, in order; none when only the whole
     // picture tells, as after an edit of the pixels or before the first copy.
     std::optional<std::span<const TexturePatch>> ChangesSince(std::uint64_t earlier) const;
+    // For a texture made for a device that none has copied yet: the colour that a copy starts as, before the blocks
+    // written since it was made, ChangesSince(kFirstVersion).
+    std::optional<Pixel> Blank() const;
+    static constexpr std::uint64_t kFirstVersion = 1;
     // Called by a device that has copied the texture as it is now.
     void Copied() const;
 
 private:
+    Texture(int width, int height, Color fill, bool keepsPixels);
+
     int width;
     int height;
-    // Mutable, because copying the texture is what lets it forget them.
-    mutable std::vector<Pixel> pixels;
+    std::vector<Pixel> pixels;
+    // Mutable, because a copy by a device is what lets the texture forget them.
     mutable std::vector<TexturePatch> patches;
-    std::uint64_t version = 1;
+    std::uint64_t version = kFirstVersion;
     // The version that `patches` begin at.
-    mutable std::uint64_t patchedFrom = 1;
-    bool handedOver = false;
+    mutable std::uint64_t patchedFrom = kFirstVersion;
+    // What a texture made for a device starts as, until the device has copied it.
+    mutable std::optional<Pixel> blank;
 };
 
 }  // namespace engine

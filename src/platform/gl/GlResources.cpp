@@ -52,8 +52,19 @@ void GlResources::Bind(const Texture& texture, bool withMipmaps) {
         for (const TexturePatch& patch : *changes) {
             Upload(texture, patch);
         }
+    } else if (const auto blank = texture.Blank()) {
+        if (!fits) {
+            copy.size = size;
+            copy.withMipmaps = withMipmaps;
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+        FillTexture(size, *blank);
+        const auto sinceMade = texture.ChangesSince(Texture::kFirstVersion);
+        for (const TexturePatch& patch : *sinceMade) {
+            Upload(texture, patch);
+        }
     } else if (texture.Pixels().empty()) {
-        throw std::logic_error("A texture that was handed over to one device cannot be drawn by another.");
+        throw std::logic_error("A texture that keeps no pixels cannot be drawn by a second device.");
     } else if (fits) {
         // Filling the copy in place lets the driver keep its memory. Storage made anew would sit beside the old for as
         // long as a picture that is still being drawn refers to that.
@@ -71,6 +82,16 @@ void GlResources::Bind(const Texture& texture, bool withMipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (withMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+// A band at a time, so that a large sheet is never held whole beside the driver's copy.
+void GlResources::FillTexture(glm::ivec2 size, Pixel colour) {
+    constexpr int kBandRows = 32;
+    const std::vector<Pixel> band(static_cast<std::size_t>(size.x) * std::min(size.y, kBandRows), colour);
+    for (int bottom = 0; bottom < size.y; bottom += kBandRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, size.x, std::min(kBandRows, size.y - bottom), GL_RGBA,
+                        GL_UNSIGNED_BYTE, band.data());
     }
 }
 

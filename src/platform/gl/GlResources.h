@@ -44,6 +44,7 @@ private:
     };
 
     void Upload(const engine::Mesh& mesh, MeshCopy& copy) const;
+    static void FillTexture(glm::ivec2 size, engine::Pixel colour);
     static void Upload(const engine::Texture& texture, const engine::TexturePatch& patch);
 
     std::unordered_map<const engine::Texture*, TextureCopy> textures;

@@ -25,6 +25,22 @@ float CoveredArea(const DrawList& list) {
     return area;
 }
 
+// What an atlas page, which keeps no pixels itself, will show at a corner of a region: the last block written there.
+Pixel Painted(const AtlasRegion& region, Vector2 uv) {
+    const Texture& page = *region.texture;
+    const glm::ivec2 texel =
+        glm::min(glm::ivec2(uv * Vector2(page.Width(), page.Height())), glm::ivec2(page.Width(), page.Height()) - 1);
+    Pixel shown = *page.Blank();
+    const auto written = page.ChangesSince(Texture::kFirstVersion);
+    for (const TexturePatch& patch : *written) {
+        const glm::ivec2 inside = texel - patch.corner;
+        if (glm::all(glm::greaterThanEqual(inside, glm::ivec2(0))) && glm::all(glm::lessThan(inside, patch.size))) {
+            shown = patch.pixels[static_cast<std::size_t>(inside.y) * patch.size.x + inside.x];
+        }
+    }
+    return shown;
+}
+
 TEST_F(CanvasPaintTest, AFilledImageShowsItsShare) {
     auto& image = Put<Image>(Root());
     for (const FillMethod method : {FillMethod::Horizontal, FillMethod::Radial}) {
@@ -96,8 +112,8 @@ TEST_F(CanvasPaintTest, AFullAtlasGrowsAndKeepsWhatItHolds) {
     }
     EXPECT_NE(added.front().first.texture, added.back().first.texture);
     for (const auto& [region, pixel] : added) {
-        EXPECT_EQ(Pixel::From(region.texture->Sample(region.uv.min)), pixel);
-        EXPECT_EQ(Pixel::From(region.texture->Sample(region.uv.max)), pixel);
+        EXPECT_EQ(Painted(region, region.uv.min), pixel);
+        EXPECT_EQ(Painted(region, region.uv.max), pixel);
     }
 }
 
@@ -114,8 +130,8 @@ TEST_F(CanvasPaintTest, AnAtlasFillsTheRoomLeftOnEarlierPagesBeforeOpeningAnothe
     }
     EXPECT_EQ(pages.size(), 2);
     for (const auto& [region, pixel] : added) {
-        EXPECT_EQ(Pixel::From(region.texture->Sample(region.uv.min)), pixel);
-        EXPECT_EQ(Pixel::From(region.texture->Sample(region.uv.max)), pixel);
+        EXPECT_EQ(Painted(region, region.uv.min), pixel);
+        EXPECT_EQ(Painted(region, region.uv.max), pixel);
     }
 }
 

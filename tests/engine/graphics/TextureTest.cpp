@@ -47,25 +47,26 @@ TEST(Texture, AWrittenBlockLandsInPlaceAndIsAllThatChangedSinceTheLastCopy) {
     EXPECT_TRUE(texture.ChangesSince(texture.Version())->empty());
 }
 
-TEST(Texture, AHandedOverTextureForgetsItsPixelsOnceCopiedAndKeepsOnlyTheBlocksWrittenSince) {
-    Texture texture(2, 2, {1, 0, 0});
-    texture.HandOver();
-    EXPECT_EQ(Rows(texture), std::vector(4, kRed)) << "still whole until a device has copied it";
+TEST(Texture, OneMadeForADeviceKeepsNoPixelsAndOnlyTheBlocksNotYetCopied) {
+    const auto texture = Texture::ForDevice(2, 2, {1, 0, 0});
+    EXPECT_TRUE(texture->Pixels().empty());
+    EXPECT_THROW(texture->GetPixel(0, 0), std::logic_error);
+    EXPECT_THROW(texture->EditPixels(), std::logic_error);
 
-    texture.Copied();
-    EXPECT_TRUE(texture.Pixels().empty());
-    EXPECT_THROW(texture.GetPixel(0, 0), std::logic_error);
-    EXPECT_THROW(texture.EditPixels(), std::logic_error);
+    texture->Write({0, 1}, {2, 1}, std::vector{kGreen, kRed});
+    EXPECT_EQ(texture->Blank(), kRed) << "a first copy starts from the fill";
+    const auto sinceMade = texture->ChangesSince(Texture::kFirstVersion);
+    ASSERT_TRUE(sinceMade);
+    ASSERT_EQ(sinceMade->size(), 1U);
+    EXPECT_EQ((*sinceMade)[0].pixels, (std::vector{kGreen, kRed}));
 
-    const std::uint64_t copied = texture.Version();
-    texture.Write({0, 1}, {2, 1}, std::vector{kGreen, kRed});
-    const auto changes = texture.ChangesSince(copied);
-    ASSERT_TRUE(changes);
-    ASSERT_EQ(changes->size(), 1U);
-    EXPECT_EQ((*changes)[0].pixels, (std::vector{kGreen, kRed}));
-
-    texture.Copied();
-    EXPECT_TRUE(texture.ChangesSince(texture.Version())->empty());
+    texture->Copied();
+    EXPECT_FALSE(texture->Blank()) << "the blocks copied are gone, and with them any way to start again";
+    EXPECT_TRUE(texture->ChangesSince(texture->Version())->empty());
+    const std::uint64_t copied = texture->Version();
+    texture->Write({0, 0}, {1, 1}, std::vector{kGreen});
+    ASSERT_TRUE(texture->ChangesSince(copied));
+    EXPECT_EQ(texture->ChangesSince(copied)->size(), 1U);
 }
 
 TEST(Texture, RefusesABlockThatDoesNotFit) {

@@ -56,9 +56,8 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     auto top =
         std::ranges::find_if(pageTops, [shelfHeight](int pageTop) { return pageTop + shelfHeight <= kPageHeight; });
     if (top == pageTops.end()) {
-        pages.push_back(std::make_shared<Texture>(kPageWidth, kPageHeight));
         // Nothing reads a page but the device, so it need not be kept twice.
-        pages.back()->HandOver();
+        pages.push_back(Texture::ForDevice(kPageWidth, kPageHeight));
         top = pageTops.insert(pageTops.end(), 0);
     }
     const int bottom = std::exchange(*top, *top + shelfHeight);
