@@ -67,7 +67,9 @@ void GlTarget::Make() {
     Store(made.finishedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, made.sampled.Name());
     Store(made.sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, width, height);
-    Store(made.sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples, width, height);
+    // Sixteen bits are plenty for a board seen from close by, and at four samples a pixel they halve the largest
+    // surface but one: pictures with 24 bits differed only in single pixels where two meshes cross.
+    Store(made.sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, kSamples, width, height);
 }
 
 void GlTarget::Copy(GLuint from, GLuint to) const {
