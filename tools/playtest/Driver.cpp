@@ -126,8 +126,15 @@ bool Driver::Shows(std::string_view text) const {
                                [text](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
-void Driver::SaveScreenshot(const std::filesystem::path& file) {
+// A window waits for each picture when it shows it. Without one, a software driver would go on queueing pictures,
+// and hold far more memory than any device does.
+void Driver::Draw() {
     App().DrawTo(Renderer());
+    Renderer().Finish();
+}
+
+void Driver::SaveScreenshot(const std::filesystem::path& file) {
+    Draw();
     const Texture picture = Renderer().ReadPixels();
     std::vector<std::uint8_t> bytes;
     for (int y = picture.Height() - 1; y >= 0; --y) {

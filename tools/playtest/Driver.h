@@ -40,6 +40,8 @@ public:
 
     // Whether a visible text contains this.
     bool Shows(std::string_view text) const;
+    // Draws a picture and waits for it, as showing it in a window would.
+    void Draw();
     void SaveScreenshot(const std::filesystem::path& file);
 
     // As a player would: the game saves. Nothing but `Start` may be done afterwards.

@@ -256,7 +256,7 @@ private:
     void CheckUp() {
         Note("find the way back");
         LetGo();
-        driver.App().DrawTo(driver.Renderer());
+        driver.Draw();
         driver.System().online = true;
         driver.Step();
         const std::optional<Belongings> before = Inspector::TakeStock();
