@@ -24,6 +24,10 @@ GlWindow::Video::Video(Place place) {
     // large are few, and none is made in a steady frame, so mapping each of them on its own costs nothing.
     constexpr int kLargestHeapBlock = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    // Fixing that threshold also stops the heap's free top from growing with it, and the driver's blocks of each
+    // picture would then be handed back to the system and faulted in again every frame: a quarter more time a picture.
+    constexpr int kLargestFreeTop = 8 << 20;
+    mallopt(M_TRIM_THRESHOLD, kLargestFreeTop);
     if (place == Place::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
