@@ -54,9 +54,7 @@ void GlResources::Bind(const Texture& texture, bool withMipmaps) {
         }
     } else if (const auto blank = texture.Blank()) {
         if (!fits) {
-            copy.size = size;
-            copy.withMipmaps = withMipmaps;
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            MakeStorage(copy, size, withMipmaps, nullptr);
         }
         FillTexture(size, *blank);
         const auto sinceMade = texture.ChangesSince(Texture::kFirstVersion);
@@ -70,9 +68,7 @@ void GlResources::Bind(const Texture& texture, bool withMipmaps) {
         // long as a picture that is still being drawn refers to that.
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().data());
     } else {
-        copy.size = size;
-        copy.withMipmaps = withMipmaps;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().data());
+        MakeStorage(copy, size, withMipmaps, texture.Pixels().data());
     }
     copy.original = texture.weak_from_this();
     copy.version = texture.Version();
@@ -83,6 +79,13 @@ void GlResources::Bind(const Texture& texture, bool withMipmaps) {
     if (withMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+}
+
+// The bound texture's storage, anew, with `pixels` or undefined.
+void GlResources::MakeStorage(TextureCopy& copy, glm::ivec2 size, bool withMipmaps, const Pixel* pixels) {
+    copy.size = size;
+    copy.withMipmaps = withMipmaps;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 // A band at a time, so that a large sheet is never held whole beside the driver's copy.

@@ -44,6 +44,7 @@ private:
     };
 
     void Upload(const engine::Mesh& mesh, MeshCopy& copy) const;
+    static void MakeStorage(TextureCopy& copy, glm::ivec2 size, bool withMipmaps, const engine::Pixel* pixels);
     static void FillTexture(glm::ivec2 size, engine::Pixel colour);
     static void Upload(const engine::Texture& texture, const engine::TexturePatch& patch);
 
