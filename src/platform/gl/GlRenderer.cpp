@@ -89,9 +89,6 @@ public:
             DrawView(picture.cameras[i]);
         }
         DrawCanvas(picture);
-        // A software driver holds on to everything that a picture refers to, an old surface or texture too, until it
-        // has drawn that picture. Handing the picture over at once frees them, when no window is shown to do that.
-        glFlush();
     }
 
     GlTarget target;
