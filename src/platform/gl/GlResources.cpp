@@ -17,7 +17,10 @@ GlResources::FlatGeometry::FlatGeometry() {
 }
 
 void GlResources::DropUnused() {
-    spares.clear();
+    if (!spares.empty()) {
+        spares.clear();
+        LetGoOfDeleted();
+    }
     for (auto entry = textures.begin(); entry != textures.end();) {
         if (entry->second.original.expired()) {
             spares.push_back(std::move(entry->second));

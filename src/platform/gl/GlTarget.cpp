@@ -50,17 +50,14 @@ Texture GlTarget::ReadPixels() const {
     return picture;
 }
 
-// The multisampled surfaces are the largest things the driver holds, and it lets go of deleted ones only once nothing
-// bound or queued for drawing refers to them. The old are therefore deleted, the window's own framebuffer drawn on
-// instead, which is all that a driver needs to drop its hold, and the driver waited for, before the new are made.
-// Otherwise it would for a moment hold both sizes. The window's picture is replaced whole before it is shown.
+// The multisampled surfaces are the largest things the driver holds. The old are let go of before the new are made,
+// so that the driver never holds both sizes at once.
 void GlTarget::Make() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     if (surfaces) {
         surfaces.reset();
-        glClear(GL_COLOR_BUFFER_BIT);
-        glFinish();
+        LetGoOfDeleted();
     }
     Surfaces& made = surfaces.emplace();
     glBindFramebuffer(GL_FRAMEBUFFER, made.finished.Name());
