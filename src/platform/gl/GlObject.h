@@ -67,10 +67,11 @@ void Describe(const GlBuffer& buffer, GLuint location, GLuint divisor, std::init
 // A software driver keeps each batch of drawing that it has finished, with a hold on every surface and texture that
 // the batch used, until it takes that batch up again for new drawing. It takes up the first batch that is free, and
 // makes another only when all are busy, so a batch made at a busy moment may go unused, and keep deleted surfaces of
-// 20 MiB and more, for as long as the game runs. A burst of small batches, each handed over before the last is done,
-// takes up one after another; waiting for them then leaves nothing deleted held. It draws on the window's own
-// framebuffer, which is replaced whole before it is shown, and leaves that bound.
+// 20 MiB and more for as long as the game runs. A burst of small batches, each handed over before the last is done,
+// takes them up one after another, and so makes the driver let go. The burst draws on the window's own framebuffer,
+// which is replaced whole before it is shown, and leaves that bound.
 inline void LetGoOfDeleted() {
+    // Enough, in every run here, to reach the batch that held the old surfaces.
     constexpr int kBatches = 16;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     for (int batch = 0; batch < kBatches; ++batch) {
