@@ -94,21 +94,17 @@ void Floor(benchmark::State& state) {
 
 void Draw(benchmark::State& state) {
     BusyStage stage(state.range(0));
-    platform::GlRenderer& renderer = stage.driver.Renderer();
-    const auto draw = [&] {
-        stage.driver.App().DrawTo(renderer);
-        renderer.Finish();
-    };
     // The first picture compiles the shaders and paints the sprites.
-    draw();
+    stage.driver.Draw();
     for ([[maybe_unused]] auto frame : state) {
         state.PauseTiming();
         stage.driver.Step();
         state.ResumeTiming();
-        draw();
+        stage.driver.Draw();
     }
-    state.counters["draw_calls"] = renderer.Statistics().drawCalls;
-    state.counters["triangles"] = renderer.Statistics().triangles;
+    const RenderStatistics drawn = stage.driver.Renderer().Statistics();
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["triangles"] = drawn.triangles;
 }
 
 BENCHMARK(Frame)->Arg(64)->Arg(512)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
