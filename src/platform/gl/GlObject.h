@@ -1,4 +1,5 @@
-// Owners of OpenGL's numbered objects, and the description of vertex layouts.
+// Owners of OpenGL's numbered objects, the description of vertex layouts, and a way to make a driver let go of
+// what was deleted.
 #pragma once
 
 #include <cstddef>
