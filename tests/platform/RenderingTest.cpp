@@ -101,15 +101,22 @@ TEST_F(Rendering, BallsOfAnyColourAndSkinShareOneDrawCall) {
     Shot();
     const int callsForOne = offscreen.Renderer().Statistics().drawCalls;
 
+    // Both skins are painted together, at the next picture.
     const Skin rightHalf =
         Shared<SkinSheet>().Get("half", [](Vector3 direction) { return direction.x > 0 ? kGreen : kTransparent; });
-    MeshRenderer& skinned = Place(Shapes::Ball(), {0, 0, 3}, kBlue);
-    skinned.GetMaterial().skin = rightHalf;
-    skinned.GetTransform().SetLocalScale(Vector3(3));
+    const Skin leftHalf =
+        Shared<SkinSheet>().Get("other half", [](Vector3 direction) { return direction.x < 0 ? kRed : kTransparent; });
+    for (const auto& [skin, z] : {std::pair(rightHalf, 3.0f), std::pair(leftHalf, -3.0f)}) {
+        MeshRenderer& skinned = Place(Shapes::Ball(), {0, 0, z}, kBlue);
+        skinned.GetMaterial().skin = skin;
+        skinned.GetTransform().SetLocalScale(Vector3(3));
+    }
 
     const Texture shot = Shot();
     EXPECT_THAT(shot.GetPixel(42, 80), Looks(kBlue));
     EXPECT_THAT(shot.GetPixel(58, 80), Looks(kGreen));
+    EXPECT_THAT(shot.GetPixel(42, 20), Looks(kRed));
+    EXPECT_THAT(shot.GetPixel(58, 20), Looks(kBlue));
     EXPECT_THAT(shot.GetPixel(50, 50), Looks(kRed));
     EXPECT_EQ(offscreen.Renderer().Statistics().drawCalls, callsForOne);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/Texture.h"
 
@@ -21,19 +22,30 @@ public:
     static constexpr int kTilesAcross = 8;
 
     // The colour in a unit direction from the origin. It covers the material's colour as far as its alpha says, so
-    // one skin can serve balls of many colours.
+    // one skin can serve balls of many colours. It is called from several threads at once, so it must not change
+    // anything.
     using Painter = std::function<Color(Vector3 direction)>;
 
-    // Paints only the first time a name is asked for. Throws std::length_error when the sheet's 63 places are taken.
+    // Gives the skin its place the first time a name is asked for. Throws std::length_error when the sheet's 63 places
+    // are taken.
     Skin Get(const std::string& name, const Painter& painter);
 
-    // Colours are multiplied by their alpha. None until a skin has been painted.
-    const Texture* GetTexture() const { return texture.get(); }
+    // Paints the skins that have been asked for since it was last called, and gives the sheet, with its colours
+    // multiplied by their alpha. None until a skin has been asked for.
+    const Texture* GetTexture();
 
 private:
-    void Paint(Skin skin, const Painter& painter);
+    struct Unpainted {
+        Skin skin;
+        Painter painter;
+    };
+
+    void PaintWaiting();
 
     std::map<std::string, Skin> skins;
+    // A scene asks for dozens of skins while it is built. They are painted together, the next time the sheet is drawn,
+    // on all the cores.
+    std::vector<Unpainted> waiting;
     std::shared_ptr<Texture> texture;
 };
 
