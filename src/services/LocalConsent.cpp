@@ -22,12 +22,9 @@ std::string NewId() {
 
 }  // namespace
 
+// The answer is stored on this machine, so it is there at once: the start need not wait a frame, and then a whole
+// round of the glue's polling, for it.
 void LocalConsent::Initialize(Handler<const ReadyStatus&> onReady, Handler<const std::string&> /*onError*/) {
-    StartRoutine(ReportReady(std::move(onReady)));
-}
-
-Routine LocalConsent::ReportReady(Handler<const ReadyStatus&> onReady) {
-    co_await NextFrame();
     onReady({.shouldCollectConsent = !Preferences::HasKey(kAnswerKey), .consents = StoredConsents()});
 }
 

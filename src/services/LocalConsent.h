@@ -20,7 +20,6 @@ public:
     void Decline() { Answer(false); }
 
 private:
-    engine::Routine ReportReady(engine::Handler<const ReadyStatus&> onReady);
     void Answer(bool accepted);
     Consents StoredConsents() const;
 
