@@ -44,7 +44,7 @@ private:
 
     std::map<std::string, Skin> skins;
     // A scene asks for dozens of skins while it is built. They are painted together, the next time the sheet is drawn,
-    // on all the cores.
+    // on several cores.
     std::vector<Unpainted> waiting;
     std::shared_ptr<Texture> texture;
 };
