@@ -22,8 +22,8 @@ public:
     static constexpr int kTilesAcross = 8;
 
     // The colour in a unit direction from the origin. It covers the material's colour as far as its alpha says, so
-    // one skin can serve balls of many colours. It is called from several threads at once, so it must not change
-    // anything.
+    // one skin can serve balls of many colours. It is kept until the sheet is next drawn and then called from several
+    // threads at once, so it must hold on to what it reads and change nothing.
     using Painter = std::function<Color(Vector3 direction)>;
 
     // Gives the skin its place the first time a name is asked for. Throws std::length_error when the sheet's 63 places
