@@ -14,7 +14,7 @@ namespace {
 
 // The painters take blocks of rows in turn, so that one slow skin does not keep the rest waiting.
 constexpr int kRowsAtATime = 16;
-// Eight of them paint the first stage's skins in about an eighth of the time that one took.
+// Eight of them paint a start's skins in about a fifth of the time that one took.
 constexpr unsigned kMostPainters = 8;
 
 // A tile is an unfolded octahedron with +z in its middle; mesh.frag folds it up again.
@@ -62,7 +62,7 @@ void SkinSheet::PaintWaiting() {
     }
     constexpr std::size_t kTilePixels = std::size_t{kTileSize} * kTileSize;
     constexpr int kBlocksInTile = kTileSize / kRowsAtATime;
-    // A painter that throws leaves its place blank, and is not tried again.
+    // A painter that throws leaves the places of its whole batch blank, and none of them is tried again.
     const std::vector<Unpainted> batch = std::exchange(waiting, {});
     std::vector<Pixel> pixels(batch.size() * kTilePixels);
     const int blocks = static_cast<int>(batch.size()) * kBlocksInTile;
