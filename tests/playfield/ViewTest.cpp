@@ -15,6 +15,7 @@
 #include "playfield/view/GroundMaterialManager.h"
 #include "scenes/playfield/Arena.h"
 #include "scenes/playfield/PlayfieldContent.h"
+#include "scenes/stage/FittedMoneyText.h"
 #include "scenes/stage/StageLayout.h"
 #include "support/Near.h"
 #include "template/events/Events.h"
@@ -109,6 +110,9 @@ TEST_F(StageView, OfMoneyTextsInOnePlaceOnlyTheRichestIsSeenAndAllArePaid) {
     }
     EXPECT_THAT(seen, testing::ElementsAre("+$16.0"));
     EXPECT_EQ(Money(), 37);
+    // The second 16 and the 4 never had room and are back in their pool; the 1, covered later, drifts on unseen.
+    const auto isOut = [](const Ref<FittedMoneyText>& text) { return text->IsRunning(); };
+    EXPECT_EQ(std::ranges::count_if(FindAll<FittedMoneyText>(), isOut), 2);
 }
 
 TEST_F(StageView, ABallAtRestKeepsItsTurnAndItsFace) {

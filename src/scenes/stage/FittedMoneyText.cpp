@@ -5,7 +5,9 @@
 #include "economy/income/MoneyTextController.h"
 #include "engine/canvas/WorldText.h"
 #include "engine/graphics/Camera.h"
+#include "playfield/pool/PoolObject.h"
 #include "playfield/springs/SpringStageController.h"
+#include "template/save/SaveManager.h"
 
 using namespace engine;
 
@@ -34,6 +36,15 @@ void FittedMoneyText::Setup(Vector3 newWorldPos, float currentMoney, float earnA
     ClaimRoom();
 }
 
+void FittedMoneyText::StartAnimation() {
+    if (hasRoom) {
+        MoneyTextAnimation::StartAnimation();
+        return;
+    }
+    moneyTextController->poolObject->Despawn();
+    SaveManager::Instance()->EarnMoney(earnedMoney);
+}
+
 void FittedMoneyText::OnDisable() {
     Hide();
 }
@@ -50,7 +61,8 @@ void FittedMoneyText::ClaimRoom() {
     const auto holdsItsPlace = [this](const Ref<FittedMoneyText>& other) {
         return earnedMoney <= 2 * other->earnedMoney && WouldCover(*other);
     };
-    if (std::ranges::any_of(shown, holdsItsPlace)) {
+    hasRoom = !std::ranges::any_of(shown, holdsItsPlace);
+    if (!hasRoom) {
         Hide();
         return;
     }
