@@ -1,4 +1,4 @@
-// Built three ways: LIT_BY_VERTEX, BALL, or neither.
+// Built four ways: LIT_BY_VERTEX, with GROUND or without; BALL; or none of these.
 
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -16,9 +16,7 @@ uniform float opacity;
 
 out vec4 surfaceColor;
 
-#ifdef LIT_BY_VERTEX
-uniform bool isGround;
-#else
+#ifndef LIT_BY_VERTEX
 uniform float pixelsPerUnit;
 out vec3 worldNormal;
 out vec3 skinDirection;
@@ -56,10 +54,11 @@ void main() {
     gl_Position = worldToClip * vec4(origin + toWorld * local, 1.0);
     surfaceColor = vec4(mix(color.rgb, paint.rgb, paint.a), color.a * opacity);
 
-#ifdef LIT_BY_VERTEX
-    vec3 matt = mix(mix(shadowColor.rgb * mix(shadowColor.rgb, vec3(1.0), 0.6), surfaceColor.rgb, 0.6 * Daylight(facing)), surfaceColor.rgb,
-                    smoothstep(0.1, 0.95, facing.y));
-    surfaceColor.rgb = isGround ? matt : Shine(surfaceColor.rgb, finish.rgb, facing, eyeward);
+#if defined(GROUND)
+    surfaceColor.rgb = mix(mix(shadowColor.rgb * mix(shadowColor.rgb, vec3(1.0), 0.6), surfaceColor.rgb, 0.6 * Daylight(facing)), surfaceColor.rgb,
+                           smoothstep(0.1, 0.95, facing.y));
+#elif defined(LIT_BY_VERTEX)
+    surfaceColor.rgb = Shine(surfaceColor.rgb, finish.rgb, facing, eyeward);
 #else
 #ifndef BALL
     skinDirection = local;

@@ -1,5 +1,8 @@
 #include "platform/gl/GlRenderer.h"
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -60,8 +63,12 @@ void SetClip(const Rect& clip) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
-std::string MeshPreamble(const std::filesystem::path& folder, std::string_view variant) {
-    return fmt::format("#define {}\n#define SKIN_TILE_SIZE {}.0\n#define SKIN_TILES_ACROSS {}.0\n{}", variant,
+std::string MeshPreamble(const std::filesystem::path& folder, std::initializer_list<std::string_view> names) {
+    std::string defines;
+    for (const std::string_view name : names) {
+        defines += fmt::format("#define {}\n", name);
+    }
+    return fmt::format("{}#define SKIN_TILE_SIZE {}.0\n#define SKIN_TILES_ACROSS {}.0\n{}", defines,
                        SkinSheet::kTileSize, SkinSheet::kTilesAcross, GlProgram::ReadSource(folder / "lighting.glsl"));
 }
 
@@ -72,9 +79,10 @@ public:
     explicit Passes(const std::filesystem::path& folder)
         : sky(folder, "sky"),
           flat(folder, "flat"),
-          litByVertex(folder, "mesh", MeshPreamble(folder, "LIT_BY_VERTEX")),
-          litByPixel(folder, "mesh", MeshPreamble(folder, "LIT_BY_PIXEL")),
-          ball(folder, "mesh", MeshPreamble(folder, "BALL")) {}
+          ground(folder, "mesh", MeshPreamble(folder, {"LIT_BY_VERTEX", "GROUND"})),
+          litByVertex(folder, "mesh", MeshPreamble(folder, {"LIT_BY_VERTEX"})),
+          litByPixel(folder, "mesh", MeshPreamble(folder, {"LIT_BY_PIXEL"})),
+          ball(folder, "mesh", MeshPreamble(folder, {"BALL"})) {}
 
     void Draw(const Picture& picture) {
         statistics = {};
@@ -145,9 +153,10 @@ private:
     }
 
     void UseMeshProgram(const MeshBatch& batch, const View& view) const {
-        const bool isGround = batch.surface == Surface::Ground;
-        const bool byVertex = isGround || batch.Shown().litByVertex;
-        const GlProgram& program = batch.mesh->isBall ? ball : byVertex ? litByVertex : litByPixel;
+        const GlProgram& program = batch.mesh->isBall                 ? ball
+                                   : batch.surface == Surface::Ground ? ground
+                                   : batch.Shown().litByVertex        ? litByVertex
+                                                                      : litByPixel;
         const Vector3 back = glm::cross(view.up, view.right);
         program.Use();
         program.Set("worldToClip", view.worldToClip);
@@ -155,7 +164,6 @@ private:
         program.Set("viewUp", view.up);
         program.Set("pixelsPerUnit", view.pixelsPerUnit);
         program.Set("opacity", view.opacity);
-        program.Set("isGround", isGround ? 1.0f : 0.0f);
         program.Set("towardLight", -Normalized(view.light.direction));
         program.Set("towardGlint", glm::normalize(view.up * 0.75f - view.right * 0.55f + back * 0.5f));
         program.Set("shade", view.light.shade);
@@ -233,6 +241,8 @@ private:
 
     GlProgram sky;
     GlProgram flat;
+    // The ground is lit by its own rule, and a program of its own spares every other model that rule's inputs.
+    GlProgram ground;
     GlProgram litByVertex;
     GlProgram litByPixel;
     GlProgram ball;
