@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Shared.h"
 #include "engine/graphics/Camera.h"
@@ -135,6 +137,37 @@ TEST_F(Rendering, SpringsGetSimplerOnlyWhenAllOfThemAreSmall) {
     }
     EXPECT_EQ(trianglesWith(1), simplest->indices.size() / 3);
     EXPECT_EQ(trianglesWith(20), 2 * spring->indices.size() / 3);
+}
+
+TEST_F(Rendering, AModelWhollyBehindAnOpaquePanelIsLeftOutButStillCastsItsShadow) {
+    camera.light.direction = {-1, -1, 0};
+    MeshRenderer& ground = Place(Shapes::Box({8, 0.01f, 8}).Share(), Vector3(0), kWhite);
+    ground.isGround = true;
+    ground.GetMaterial().shadowColor = kBlack;
+    MeshRenderer& hidden = Place(Shapes::Ball(), {0, 3, 0}, kRed);
+    Place(Shapes::Ball(), {-2.4f, 1, 3}, kRed);
+    const Rect panel{{28, 15}, {95, 85}};
+    const auto draw = [&](bool covering) {
+        canvas.Clear();
+        Fill(panel, kBlue);
+        if (covering) {
+            canvas.AddCover(panel);
+        }
+        Texture shot = Shot();
+        return std::pair(std::move(shot), offscreen.Renderer().Statistics().triangles);
+    };
+
+    const auto [uncovered, allTriangles] = draw(false);
+    const auto [covered, fewerTriangles] = draw(true);
+    EXPECT_TRUE(std::ranges::equal(covered.Pixels(), uncovered.Pixels()));
+    EXPECT_LT(covered.GetPixel(20, 50).g, 0.7f) << "the hidden ball's shadow";
+    EXPECT_THAT(covered.GetPixel(24, 80), Looks(kRed)) << "a ball half behind the panel";
+    EXPECT_LT(fewerTriangles, allTriangles);
+
+    hidden.castsShadows = false;
+    const int withoutItsShadow = draw(true).second;
+    hidden.SetEnabled(false);
+    EXPECT_EQ(draw(false).second, withoutItsShadow) << "only the hidden ball is left out";
 }
 
 TEST_F(Rendering, ModelsInACanvasKeepTheirPlaceInItsOrderAndItsClip) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/math/Math.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -18,13 +19,16 @@ struct Bounds {
     Bounds Transformed(const Matrix4& matrix) const;
 };
 
-// The six planes around what a camera sees.
+// The six planes around what a camera sees, or around what it shows in `part` of the display, which is given in
+// clip space: from (-1, -1) at the bottom left corner to (1, 1) at the top right one.
 class Frustum {
 public:
-    explicit Frustum(const Matrix4& worldToClip);
+    explicit Frustum(const Matrix4& worldToClip, const Rect& part = {Vector2(-1), Vector2(1)});
 
     // False only when the box lies wholly beyond one of the planes.
     bool Touches(const Bounds& box) const;
+    // True only when the whole box lies within the planes.
+    bool Contains(const Bounds& box) const;
 
 private:
     std::array<Vector4, 6> planes;

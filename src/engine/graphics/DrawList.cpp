@@ -1,11 +1,19 @@
 #include "engine/graphics/DrawList.h"
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+
+constexpr float kLeastCoverPixels = 64;
+
+}  // namespace
 
 void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    covers.clear();
     texture = nullptr;
     clip = kNoClip;
 }
@@ -29,6 +37,13 @@ void DrawList::AddStrip(std::span<const FlatVertex> pairs) {
 
 void DrawList::AddModels(const SceneObject& root, const Matrix4& worldToPixels, float opacity) {
     batches.push_back({.clip = clip, .models = &root, .worldToPixels = worldToPixels, .opacity = opacity});
+}
+
+void DrawList::AddCover(const Rect& pixels) {
+    const auto holds = [&pixels](const Rect& cover) { return cover.Intersection(pixels) == pixels; };
+    if (std::min(pixels.Size().x, pixels.Size().y) >= kLeastCoverPixels && std::ranges::none_of(covers, holds)) {
+        covers.push_back(pixels);
+    }
 }
 
 std::uint32_t DrawList::Append(std::span<const FlatVertex> added) {

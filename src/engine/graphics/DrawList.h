@@ -57,10 +57,14 @@ public:
     // Canvas only: the meshes and particles on and below `root` appear at this place in the order, lit and seen
     // straight on. `worldToPixels` must scale z as it does x and y. Cameras skip whatever is on the interface layer.
     void AddModels(const SceneObject& root, const Matrix4& worldToPixels, float opacity = 1);
+    // Canvas only: the rectangle, in pixels, ends up wholly opaque, so nothing that a camera shows behind it need be
+    // drawn. Small ones are not kept, since they would hide too little to pay for looking.
+    void AddCover(const Rect& pixels);
 
     std::span<const FlatVertex> Vertices() const { return vertices; }
     std::span<const std::uint32_t> Indices() const { return indices; }
     std::span<const Batch> Batches() const { return batches; }
+    std::span<const Rect> Covers() const { return covers; }
 
 private:
     std::uint32_t Append(std::span<const FlatVertex> added);
@@ -69,6 +73,7 @@ private:
     std::vector<FlatVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Rect> covers;
     const Texture* texture = nullptr;
     Rect clip = kNoClip;
 };

@@ -52,8 +52,9 @@ bool Shows(const Camera& camera, const SceneObject& object) {
     return (static_cast<unsigned>(camera.cullingMask) & layerBit) != 0 && !IsInInterface(object);
 }
 
-void Compose(View& view, const Camera& camera, Vector2 displaySize) {
+void Compose(View& view, const Camera& camera, Vector2 displaySize, std::span<const Rect> covers) {
     camera.Aim(view, displaySize);
+    view.Cover(covers, displaySize);
     for (const Renderer& renderer : Shared<Drawables>().renderers) {
         if (Shows(camera, renderer.GetObject())) {
             renderer.Draw(view);
@@ -103,7 +104,7 @@ void Draw(RenderDevice& device, int display, int width, int height, const DrawLi
     for (const Camera* camera : cameras) {
         View& view = cameraViews.Take();
         view.sky = camera == cameras.front() ? std::optional(camera->sky) : std::nullopt;
-        Compose(view, *camera, size);
+        Compose(view, *camera, size, canvas.Covers());
     }
 
     modelViews.Reset();

@@ -48,7 +48,9 @@ void MeshRenderer::Draw(View& view) const {
     }
     const Matrix4& toWorld = GetTransform().WorldMatrix();
     const float blend = Clamp01(blendShapeWeight / kFullBlend);
-    const float pixelsAcross = mesh->simpler ? PixelsAcross(*mesh, toWorld, view) : 0;
+    // A model behind an opaque panel is not drawn, but still casts its shadow, which may fall where it can be seen.
+    const bool covered = view.IsCovered(mesh->BoundsAt(blend).Transformed(toWorld));
+    const float pixelsAcross = mesh->simpler && !covered ? PixelsAcross(*mesh, toWorld, view) : 0;
     float opacity = 0;
     for (const MaterialPtr& material : sharedMaterials) {
         if (!material || material->color.a <= 0) {
@@ -58,7 +60,9 @@ void MeshRenderer::Draw(View& view) const {
         const Surface surface = isGround                ? Surface::Ground
                                 : material->color.a < 1 ? Surface::SeeThrough
                                                         : Surface::Solid;
-        view.AddMesh(*mesh, surface, Instance(toWorld, *material, blend), pixelsAcross);
+        if (!covered) {
+            view.AddMesh(*mesh, surface, Instance(toWorld, *material, blend), pixelsAcross);
+        }
         if (isGround && receivesShadows) {
             view.shadowPlan.AddGround(toWorld[3].y, GetBounds().Size().x, material->shadowColor);
         }

@@ -12,6 +12,17 @@ const Mesh& MeshBatch::Shown() const {
     return *level;
 }
 
+void View::Cover(std::span<const Rect> pixels, Vector2 displaySize) {
+    for (const Rect& part : pixels) {
+        covered.emplace_back(worldToClip,
+                             Rect{part.min / displaySize * 2.0f - 1.0f, part.max / displaySize * 2.0f - 1.0f});
+    }
+}
+
+bool View::IsCovered(const Bounds& box) const {
+    return std::ranges::any_of(covered, [&](const Frustum& part) { return part.Contains(box); });
+}
+
 void View::AddMesh(const Mesh& mesh, Surface surface, const MeshInstance& instance, float pixelsAcross) {
     auto batch = std::ranges::find_if(meshes, [&](const MeshBatch& candidate) {
         return candidate.instances.empty() || (candidate.mesh == &mesh && candidate.surface == surface);
@@ -30,6 +41,7 @@ void View::Clear() {
         batch.instances.clear();
         batch.pixelsAcross = 0;
     }
+    covered.clear();
     shadowPlan.Clear();
     shadows.Clear();
     effects.Clear();

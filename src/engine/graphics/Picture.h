@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/graphics/Atmosphere.h"
+#include "engine/graphics/Bounds.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/ShadowPlan.h"
 
@@ -65,8 +66,15 @@ struct View {
 
     // Not of unit length.
     Vector3 TowardEye(Vector3 from) const { return Vector3(eye) - from * eye.w; }
+    // Parts of the display, in pixels, that are painted over with opaque colour. Set once the view is aimed.
+    void Cover(std::span<const Rect> pixels, Vector2 displaySize);
+    // Whether a box in the world would show only where the view is covered.
+    bool IsCovered(const Bounds& box) const;
     void AddMesh(const Mesh& mesh, Surface surface, const MeshInstance& instance, float pixelsAcross);
     void Clear();
+
+private:
+    std::vector<Frustum> covered;
 };
 
 struct Picture {

@@ -1,4 +1,6 @@
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "engine/canvas/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -81,6 +83,46 @@ TEST_F(CanvasPaintTest, WhatCannotBeSeenIsNeitherDrawnNorRead) {
     label(Root(), "Off screen", 3000);
     label(Root(), "5<color=green>$", 0);
     EXPECT_THAT(Canvases::VisibleTexts(), testing::ElementsAre("5$"));
+}
+
+TEST_F(CanvasPaintTest, OnlyWhatEndsUpOpaqueCoversTheScene) {
+    // 200 by 150 pixels round the middle, with corners of 20 pixels.
+    auto& box = Put<Image>(Root(), {.size = {400, 300}});
+    box.sprite = Sprite::Box({.radius = 40, .border = 4, .shadow = 10});
+    ASSERT_EQ(Draw().Covers().size(), 1U);
+    const Rect cover = Draw().Covers()[0];
+    const Rect face{kMiddle - Vector2(100, 75), kMiddle + Vector2(100, 75)};
+    EXPECT_GT(cover.Size().x * cover.Size().y, 0.8f * 200 * 150);
+    for (const Vector2 corner :
+         {cover.min, cover.max, Vector2(cover.min.x, cover.max.y), Vector2(cover.max.x, cover.min.y)}) {
+        const Vector2 arcCenter = glm::clamp(corner, face.min + 20.0f, face.max - 20.0f);
+        EXPECT_LT(glm::distance(corner, arcCenter), 20 - 0.5f) << "the cover reaches a smooth edge";
+    }
+
+    struct Case {
+        const char* change;
+        std::function<void(Image&)> apply;
+    };
+    const std::vector<Case> uncovered{
+        {"see-through", [](Image& image) { image.color = kWhite.WithAlpha(0.95f); }},
+        {"in a faded group", [](Image& image) { image.GetObject().AddComponent<CanvasGroup>().alpha = 0.5f; }},
+        {"turned",
+         [](Image& image) {
+             image.GetTransform().SetLocalEuler({0, 0, 10});
+         }},
+        {"filled in part", [](Image& image) { image.fillAmount = 0.9f; }},
+        {"small",
+         [](Image& image) {
+             RectTransform::Of(image.GetObject()).SetPlacement({.size = {100, 300}});
+         }},
+    };
+    for (const Case& unseen : uncovered) {
+        auto& other = Put<Image>(Root(), {.size = {400, 300}});
+        unseen.apply(other);
+        box.GetObject().SetActive(false);
+        EXPECT_THAT(Draw().Covers(), testing::IsEmpty()) << unseen.change;
+        other.GetObject().SetActive(false);
+    }
 }
 
 TEST_F(CanvasPaintTest, AHiddenPanelFadesOutWithoutTakingTouchesEvenWhileTimeStands) {

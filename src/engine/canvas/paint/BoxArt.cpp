@@ -11,6 +11,8 @@ namespace {
 
 // The shadow falls downward by this share of its reach.
 constexpr float kShadowDrop = 0.55f;
+// What a corner's arc leaves of its square at the half-way point: 1 - 1/sqrt(2) of the radius.
+constexpr float kCornerInset = 0.2929f;
 
 // A disc that fades out over the outer `softness` of its radius.
 const AtlasRegion& SoftDisc(float softness) {
@@ -57,8 +59,12 @@ public:
         if (!disc) {
             disc = &RingField(1);
         }
+        const bool opaque = style.color.a * color.a >= 1;
         if (radius <= 0) {
             painter.Quad(face, disc->Part({Vector2(0.5f), Vector2(0.5f)}), {style.color * color});
+            if (opaque) {
+                painter.Cover(face);
+            }
             return;
         }
         if (!painter.wash) {
@@ -68,6 +74,11 @@ public:
         const Color top = Lerp(style.color, style.sheenColor.WithAlpha(style.color.a), style.sheen);
         PaintRounded(painter, face, radius, *disc,
                      {style.color * color, kContour, top * color, face.min.y, face.max.y});
+        if (opaque) {
+            // The largest upright rectangle inside the rounded one touches each corner's arc half way round it.
+            painter.Cover({face.min + radius * kCornerInset + painter.Fringe(),
+                           face.max - radius * kCornerInset - painter.Fringe()});
+        }
         PaintBorder(painter, face, radius, color);
     }
 

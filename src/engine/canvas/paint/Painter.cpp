@@ -52,6 +52,18 @@ void Painter::Models(const SceneObject& root) {
     list.AddModels(root, glm::scale(shifted, Vector3(appearance.zoom)), appearance.tint.a);
 }
 
+void Painter::Cover(const Rect& area) {
+    const bool upright = localToScreen[0].y == 0 && localToScreen[1].x == 0;
+    if (!upright || wash || !cuts.empty() || appearance.tint.a < 1) {
+        return;
+    }
+    const Vector2 from = localToScreen * Vector3(area.min, 1);
+    const Vector2 to = localToScreen * Vector3(area.max, 1);
+    // Only whole pixels, which no smooth edge reaches.
+    const Rect pixels{glm::ceil(glm::min(from, to)), glm::floor(glm::max(from, to))};
+    list.AddCover(pixels.Intersection(appearance.clip));
+}
+
 Painter::Polygon Painter::Kept(const Polygon& polygon, const HalfPlane& side) {
     Polygon kept;
     for (std::size_t i = 0; i < polygon.size(); ++i) {

@@ -50,6 +50,9 @@ public:
     // The offsets move the corners, counter-clockwise from the bottom left one.
     void Quad(const Rect& area, const AtlasRegion& region, const Ink& ink, const std::array<Vector2, 4>& offsets = {});
     void Models(const SceneObject& root);
+    // Says that what has been painted leaves `area` wholly opaque. It is passed on only where that still holds on the
+    // screen: with no fade, wash or cut, and no turn that would make the area lean.
+    void Cover(const Rect& area);
 
     // When set, sprites paint their bare silhouette in this colour.
     std::optional<Color> wash;
