@@ -49,7 +49,7 @@ void MeshRenderer::Draw(View& view) const {
     const Matrix4& toWorld = GetTransform().WorldMatrix();
     const float blend = Clamp01(blendShapeWeight / kFullBlend);
     // A model behind an opaque panel is not drawn, but still casts its shadow, which may fall where it can be seen.
-    const bool covered = view.IsCovered(mesh->BoundsAt(blend).Transformed(toWorld));
+    const bool covered = view.IsCovered(mesh->BoundsAt(blend), toWorld);
     const float pixelsAcross = mesh->simpler && !covered ? PixelsAcross(*mesh, toWorld, view) : 0;
     float opacity = 0;
     for (const MaterialPtr& material : sharedMaterials) {

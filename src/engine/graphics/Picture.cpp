@@ -19,8 +19,12 @@ void View::Cover(std::span<const Rect> pixels, Vector2 displaySize) {
     }
 }
 
-bool View::IsCovered(const Bounds& box) const {
-    return std::ranges::any_of(covered, [&](const Frustum& part) { return part.Contains(box); });
+bool View::IsCovered(const Bounds& box, const Matrix4& toWorld) const {
+    if (covered.empty()) {
+        return false;
+    }
+    const Bounds inWorld = box.Transformed(toWorld);
+    return std::ranges::any_of(covered, [&](const Frustum& part) { return part.Contains(inWorld); });
 }
 
 void View::AddMesh(const Mesh& mesh, Surface surface, const MeshInstance& instance, float pixelsAcross) {

@@ -68,8 +68,8 @@ struct View {
     Vector3 TowardEye(Vector3 from) const { return Vector3(eye) - from * eye.w; }
     // Parts of the display, in pixels, that are painted over with opaque colour. Set once the view is aimed.
     void Cover(std::span<const Rect> pixels, Vector2 displaySize);
-    // Whether a box in the world would show only where the view is covered.
-    bool IsCovered(const Bounds& box) const;
+    // Whether a box, moved into the world by `toWorld`, would show only where the view is covered.
+    bool IsCovered(const Bounds& box, const Matrix4& toWorld) const;
     void AddMesh(const Mesh& mesh, Surface surface, const MeshInstance& instance, float pixelsAcross);
     void Clear();
 
