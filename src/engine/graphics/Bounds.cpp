@@ -1,6 +1,19 @@
 #include "engine/graphics/Bounds.h"
 
 namespace engine {
+namespace {
+
+// The corner of the box that lies farthest along the direction's x, y and z.
+Vector3 Farthest(const Bounds& box, Vector4 direction) {
+    return glm::mix(box.min, box.max, glm::greaterThan(Vector3(direction), Vector3(0)));
+}
+
+// How far above the plane the point lies, in units of the plane's normal.
+float Height(Vector4 plane, Vector3 point) {
+    return glm::dot(Vector3(plane), point) + plane.w;
+}
+
+}  // namespace
 
 Bounds Bounds::Transformed(const Matrix4& matrix) const {
     const Vector3 center(matrix * Vector4(Center(), 1));
@@ -20,19 +33,11 @@ Frustum::Frustum(const Matrix4& worldToClip, const Rect& part) {
 }
 
 bool Frustum::Touches(const Bounds& box) const {
-    return std::ranges::all_of(planes, [&](Vector4 plane) {
-        const Vector3 inward(plane);
-        const Vector3 innermostCorner = glm::mix(box.min, box.max, glm::greaterThan(inward, Vector3(0)));
-        return glm::dot(inward, innermostCorner) + plane.w >= 0;
-    });
+    return std::ranges::all_of(planes, [&](Vector4 plane) { return Height(plane, Farthest(box, plane)) >= 0; });
 }
 
 bool Frustum::Contains(const Bounds& box) const {
-    return std::ranges::all_of(planes, [&](Vector4 plane) {
-        const Vector3 inward(plane);
-        const Vector3 outermostCorner = glm::mix(box.max, box.min, glm::greaterThan(inward, Vector3(0)));
-        return glm::dot(inward, outermostCorner) + plane.w >= 0;
-    });
+    return std::ranges::all_of(planes, [&](Vector4 plane) { return Height(plane, Farthest(box, -plane)) >= 0; });
 }
 
 }  // namespace engine

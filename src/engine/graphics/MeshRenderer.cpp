@@ -48,8 +48,9 @@ void MeshRenderer::Draw(View& view) const {
     }
     const Matrix4& toWorld = GetTransform().WorldMatrix();
     const float blend = Clamp01(blendShapeWeight / kFullBlend);
+    const Bounds bounds = mesh->BoundsAt(blend);
     // A model behind an opaque panel is not drawn, but still casts its shadow, which may fall where it can be seen.
-    const bool covered = view.IsCovered(mesh->BoundsAt(blend), toWorld);
+    const bool covered = view.IsCovered(bounds, toWorld);
     const float pixelsAcross = mesh->simpler && !covered ? PixelsAcross(*mesh, toWorld, view) : 0;
     float opacity = 0;
     for (const MaterialPtr& material : sharedMaterials) {
@@ -68,7 +69,7 @@ void MeshRenderer::Draw(View& view) const {
         }
     }
     if (castsShadows && !isGround && opacity > 0) {
-        view.shadowPlan.AddCaster(mesh->BoundsAt(blend), toWorld, opacity * mesh->shadowDensity);
+        view.shadowPlan.AddCaster(bounds, toWorld, opacity * mesh->shadowDensity);
     }
 }
 
