@@ -105,6 +105,17 @@ TEST_F(AdvertisingTest, ThePopUpsWaitForWhateverClientCoversTheGame) {
     WaitFor("IncomeOfferClaim", 16);
 }
 
+TEST_F(AdvertisingTest, TheIdleHintComesBackOnceTheAdvertisementHasGone) {
+    using namespace Zelo::Vortan::Runtime;
+    Begin();
+    auto& client = *MediationClient::Instance();
+    client.AdEventRaised({.format = AdFormat::Rewarded, .kind = AdEvent::Kind::Displayed});
+    Game().Wait(1);
+    client.AdEventRaised({.format = AdFormat::Rewarded, .kind = AdEvent::Kind::Hidden});
+    Game().Wait(16);
+    EXPECT_TRUE(Game().Shows("Tap to speed up"));
+}
+
 TEST_F(AdvertisingTest, AFailedInterstitialIsTriedAgainAnIntervalLater) {
     Begin({{"inter_time", "5"}});
     Find<LocalMediation>().failShows = true;

@@ -45,6 +45,8 @@ void AdPacing::FollowAdvertisement() {
         turn->SetElementOpened();
         hasTurn = true;
     } else if (!covered && hasTurn) {
+        // Given back once: closing again on every frame would keep raising the sorter's events.
         turn->SetElementClosed();
+        hasTurn = false;
     }
 }
