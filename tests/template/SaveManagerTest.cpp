@@ -117,6 +117,35 @@ TEST_F(SaveManagerTest, MilestonesAreReportedOnlyWhileOnboarding) {
     EXPECT_EQ(save.GetNumberOfUsesOfTheSpecialBall(), 1);
 }
 
+// The save can be edited by hand, so a stored count may already be at the top of its range.
+TEST_F(SaveManagerTest, CountsNearTheTopOfTheirRangeStopThereInsteadOfWrapping) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    GameSaveCurrent& stored = save.gameSave;
+    stored.ticketCount = 2147483600;
+    for (int* count : {&stored.patternChangedCount, &stored.numberOfUsesOfTheSpecialBall, &stored.mergeCount,
+                       &stored.rewardedIndex, &stored.bundlePopUpIndex, &stored.levelCounter}) {
+        *count = kTop;
+    }
+    save.IncreaseUpgradeLevelByUpgradeType(UpgradeType::BuyBall, kTop, 1, kStage);
+    save.IncreaseTutorialProgressByID(TutorialID::AttachHookTutorial, kTop);
+    save.IncreaseRequirement(0, 0, kTop);
+
+    save.IncreaseTicketCount(100);
+    save.IncreasePatternChanged();
+    save.IncreaseNumberOfTheSpecialOfferUses();
+    save.AddMergeCount();
+    save.IncreaseRewardedIndex();
+    save.IncreaseBundlePopUpIndex();
+    save.IncreaseLevelCounter(1);
+    save.IncreaseRequirement(0, 0, 1);
+    EXPECT_THAT((std::vector{stored.ticketCount, stored.patternChangedCount, stored.numberOfUsesOfTheSpecialBall,
+                             stored.mergeCount, stored.rewardedIndex, stored.bundlePopUpIndex, stored.levelCounter,
+                             save.IncreaseUpgradeLevelByUpgradeType(UpgradeType::BuyBall, 1, 1, kStage),
+                             save.IncreaseTutorialProgressByID(TutorialID::AttachHookTutorial, 1),
+                             save.GetRequirementProgress(0, 0)}),
+                testing::Each(kTop));
+}
+
 TEST_F(SaveManagerTest, EndlessBuyingDoesNotGrowTheSaveForEver) {
     for (int bought = 0; bought < 3000; ++bought) {
         save.AddUpgradeMade(UpgradeType::MergeBalls);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/bonus/BonusStageData.h"
+#include "engine/math/Math.h"
 #include "engine/system/DateTime.h"
 #include "template/Singleton.h"
 
@@ -56,7 +57,7 @@ public:
     // Opens at once, usable or not.
     void OpenDailyStage();
     void CloseDailyStage();
-    void IncreaseBonusStageIndex() { ++bonusStageIndex; }
+    void IncreaseBonusStageIndex() { bonusStageIndex = engine::SaturatingAdd(bonusStageIndex, 1); }
     // Keeps a loaded offer closed until the standby time has passed since its claim.
     void CalculateRemainingTime(int claims, engine::DateTime lastCollectDate);
     void SetDailyCollectedDate(engine::DateTime date) { bonusStageCollectedDate = date; }

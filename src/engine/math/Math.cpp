@@ -19,6 +19,10 @@ int SaturateToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+int SaturatingAdd(int a, int b) {
+    return SaturateToInt(static_cast<double>(a) + b);
+}
+
 float ShortestAngle(float degrees) {
     return std::remainder(degrees, 360.0f);
 }

@@ -45,6 +45,8 @@ constexpr float InverseLerp(float from, float to, float value) {
 
 // Cuts toward zero and stops at the ends of the range of int; not-a-number gives 0.
 int SaturateToInt(double value);
+// The sum, held at the ends of the range of int instead of wrapping.
+int SaturatingAdd(int a, int b);
 
 // The same turn, between -180 and 180 degrees.
 float ShortestAngle(float degrees);

@@ -6,6 +6,7 @@
 #include "economy/upgrades/UpgradeButton.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/math/Math.h"
 #include "offers/CountDownFace.h"
 #include "offers/ads/AdManager.h"
 #include "offers/ads/FreePath.h"
@@ -139,7 +140,7 @@ void ExtraBallRewardedButtonManager::ClaimExtraBall() {
         AnalyticsManager::Instance()->Event(fmt::format("SpecialOfferButtons:{}:Claimed:ExtraBall", claims));
     }
     TakeFreePath({ExtraBallRewardedManager::Instance(), &ExtraBallRewardedManager::GetExtraBall});
-    ++claims;
+    claims = SaturatingAdd(claims, 1);
 }
 
 void ExtraBallRewardedButtonManager::ClaimSpecialBall() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/canvas/Text.h"
+#include "engine/math/Math.h"
 #include "offers/ads/AdManager.h"
 
 void AdBallSetButtonManager::WatchVideo() {
@@ -10,7 +11,7 @@ void AdBallSetButtonManager::WatchVideo() {
 }
 
 void AdBallSetButtonManager::Claim() {
-    ++numberOfAdsWatched;
+    numberOfAdsWatched = engine::SaturatingAdd(numberOfAdsWatched, 1);
     SetProgressText();
     Check();
 }

@@ -12,6 +12,7 @@
 #include "economy/tickets/TicketAnimationController.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "engine/math/Math.h"
 #include "offers/ads/AdManager.h"
 #include "template/AnalyticsManager.h"
 #include "template/events/Events.h"
@@ -109,7 +110,7 @@ void SaveManager::SetTicketCount(int count) {
 }
 
 void SaveManager::IncreaseTicketCount(int count) {
-    SetTicketCount(gameSave.ticketCount + count);
+    SetTicketCount(SaturatingAdd(gameSave.ticketCount, count));
 }
 
 void SaveManager::SpendTicket(int count) {
@@ -171,7 +172,7 @@ int SaveManager::IncreaseUpgradeLevelByUpgradeType(UpgradeType type, int amount,
     UpgradeDataEntry& entry = FindOrAdd(Grown(gameSave.UpgradeDatas, stage).upgrades, &UpgradeDataEntry::upgradeType,
                                         {.upgradeType = type, .upgradeLevel = 1});
     entry.masterLevel = master;
-    entry.upgradeLevel += amount;
+    entry.upgradeLevel = SaturatingAdd(entry.upgradeLevel, amount);
     return entry.upgradeLevel;
 }
 
@@ -269,8 +270,7 @@ void SaveManager::ResetDailyStageEarnMoney(const std::vector<int>& stages) {
 }
 
 void SaveManager::IncreaseRequirement(int id, int requirement, int amount) {
-    SetRequirement(id, requirement,
-                   SaturateToInt(static_cast<double>(GetRequirementProgress(id, requirement)) + amount));
+    SetRequirement(id, requirement, SaturatingAdd(GetRequirementProgress(id, requirement), amount));
 }
 
 void SaveManager::SetRequirement(int id, int requirement, int value) {
@@ -341,7 +341,8 @@ int SaveManager::GetPatternIndex() {
 }
 
 void SaveManager::IncreasePatternChanged() {
-    if (++gameSave.patternChangedCount == 1) {
+    gameSave.patternChangedCount = SaturatingAdd(gameSave.patternChangedCount, 1);
+    if (gameSave.patternChangedCount == 1) {
         SendWhileOnboarding("OnBoarding:1stPatternReveal");
     }
 }
@@ -357,14 +358,17 @@ bool SaveManager::IsBallVisualAchieved(int index) const {
 }
 
 void SaveManager::IncreaseNumberOfTheSpecialOfferUses() {
-    if (++gameSave.numberOfUsesOfTheSpecialBall == 1) {
+    gameSave.numberOfUsesOfTheSpecialBall = SaturatingAdd(gameSave.numberOfUsesOfTheSpecialBall, 1);
+    if (gameSave.numberOfUsesOfTheSpecialBall == 1) {
         SendWhileOnboarding("OnBoarding:1stSpecialClaim");
     }
 }
 
 void SaveManager::AddMergeCount() {
     constexpr std::array kMilestones{"OnBoarding:1stMergeTime", "OnBoarding:2ndMergeTime", "OnBoarding:3rdMergeTime"};
-    if (const auto* milestone = Existing(kMilestones, gameSave.mergeCount++)) {
+    const int merges = gameSave.mergeCount;
+    gameSave.mergeCount = SaturatingAdd(merges, 1);
+    if (const auto* milestone = Existing(kMilestones, merges)) {
         SendWhileOnboarding(*milestone);
     }
 }
@@ -373,6 +377,14 @@ void SaveManager::SendWhileOnboarding(std::string_view milestone) const {
     if (gameSave.onboarding) {
         Send(milestone);
     }
+}
+
+void SaveManager::IncreaseRewardedIndex(int count) {
+    gameSave.rewardedIndex = SaturatingAdd(gameSave.rewardedIndex, count);
+}
+
+void SaveManager::IncreaseBundlePopUpIndex(int count) {
+    gameSave.bundlePopUpIndex = SaturatingAdd(gameSave.bundlePopUpIndex, count);
 }
 
 void SaveManager::EnableNoAds() {
@@ -405,7 +417,7 @@ void SaveManager::SetLevelCounter(int count, bool write) {
 }
 
 void SaveManager::IncreaseLevelCounter(int count, bool write) {
-    SetLevelCounter(gameSave.levelCounter + count, write);
+    SetLevelCounter(SaturatingAdd(gameSave.levelCounter, count), write);
 }
 
 int SaveManager::GetTutorialProgressByID(TutorialID id) const {
@@ -414,8 +426,10 @@ int SaveManager::GetTutorialProgressByID(TutorialID id) const {
 }
 
 int SaveManager::IncreaseTutorialProgressByID(TutorialID id, int amount) {
-    return FindOrAdd(gameSave.TutorialDatas, &TutorialDataEntry::TutorialID, {.TutorialID = id, .Progress = 1})
-               .Progress += amount;
+    int& progress =
+        FindOrAdd(gameSave.TutorialDatas, &TutorialDataEntry::TutorialID, {.TutorialID = id, .Progress = 1}).Progress;
+    progress = SaturatingAdd(progress, amount);
+    return progress;
 }
 
 bool SaveManager::StartTutorial(TutorialID id) {

@@ -1,6 +1,7 @@
 // Owns the save record and gives the rest of the game a typed way into it.
 // The record is valid from `GameLoadStarted` on. A change stays in memory until the next `Write`.
 // An operation without a stage argument works on the stage of the current scene.
+// The counts that play raises stop at the largest int, since the stored file may already hold any value.
 #pragma once
 
 #include <optional>
@@ -113,10 +114,10 @@ public:
 
     int GetRewardedIndex() const { return gameSave.rewardedIndex; }
     void SetRewardedIndex(int index) { gameSave.rewardedIndex = index; }
-    void IncreaseRewardedIndex(int count = 1) { gameSave.rewardedIndex += count; }
+    void IncreaseRewardedIndex(int count = 1);
     int GetBundlePopUpIndex() const { return gameSave.bundlePopUpIndex; }
     void SetBundlePopUpIndex(int index) { gameSave.bundlePopUpIndex = index; }
-    void IncreaseBundlePopUpIndex(int count = 1) { gameSave.bundlePopUpIndex += count; }
+    void IncreaseBundlePopUpIndex(int count = 1);
     void EnableNoAds();
     void DisableNoAds() { gameSave.noads = false; }
     void BundlePurchased(std::string_view bundleName);

@@ -27,6 +27,8 @@ TEST(WholeNumbers, SaturateInsteadOfWrapping) {
     EXPECT_EQ(SaturateToInt(-2.9), -2);
     EXPECT_EQ(SaturateToInt(1e12), std::numeric_limits<int>::max());
     EXPECT_EQ(SaturateToInt(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(SaturatingAdd(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
+    EXPECT_EQ(SaturatingAdd(-3, 5), 2);
 }
 
 }  // namespace
