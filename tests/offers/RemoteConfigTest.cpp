@@ -114,6 +114,7 @@ void PrintTo(const RemoteCase& remote, std::ostream* out) {
 
 const std::vector<RemoteCase> kCases{
     {"inter_time", " +12.5 ", "12.5", ""},
+    {"inter_time", "30,40", "30", ""},
     {"inter_time", "", "", ""},
     {"inter_time", "soon", "", "Inter Time"},
     {"inter_time", "-5", "", "Inter Time"},
@@ -154,6 +155,7 @@ const std::vector<RemoteCase> kCases{
     {"constants2", "50,nan,100", "", "Constants2"},
     {"first_level", "2.0", "8", ""},
     {"first_level", "2.5", "", ""},
+    {"first_level", "2,5", "8", ""},
     {"first_level", "-inf", "", "First Level"},
 };
 

@@ -64,8 +64,8 @@ void Attempt(std::string_view failureText, const Read& read) {
 
 void ReadInterTime() {
     AdManager& ads = *AdManager::Instance();
-    if (const auto text = TextOf("inter_time", fmt::format("{}", ads.WaitForInter))) {
-        const float seconds = RemoteFields::ParseDecimal(*text);
+    if (const auto fields = FieldsOf("inter_time", fmt::format("{}", ads.WaitForInter))) {
+        const float seconds = fields->Decimal(0);
         RequireRemote(seconds > 0, "the time is not above 0");
         ads.WaitForInter = seconds;
         Log::Info("Inter Time from remote => {}", seconds);
@@ -116,8 +116,8 @@ void ReadSecondConstants() {
 }
 
 void ReadFirstLevel() {
-    if (const auto text = TextOf("first_level", "0")) {
-        const float version = RemoteFields::ParseDecimal(*text);
+    if (const auto fields = FieldsOf("first_level", "0")) {
+        const float version = fields->Decimal(0);
         Log::Info("First Level version from remote => {}", version);
         ApplyFirstStagePreset(version);
     }

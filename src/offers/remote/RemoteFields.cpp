@@ -30,6 +30,13 @@ Number Parse(std::string_view text, Number whenOutOfRange) {
     return error == std::errc::result_out_of_range ? whenOutOfRange : number;
 }
 
+// The whole text as one finite number.
+float ParseDecimal(std::string_view text) {
+    const double number = Parse(text, std::numeric_limits<double>::infinity());
+    RequireRemote(std::abs(number) <= std::numeric_limits<float>::max(), "a number is not finite");
+    return static_cast<float>(number);
+}
+
 }  // namespace
 
 RemoteFields::RemoteFields(std::string_view value) : fields(1) {
@@ -40,12 +47,6 @@ RemoteFields::RemoteFields(std::string_view value) : fields(1) {
             fields.back() += character;
         }
     }
-}
-
-float RemoteFields::ParseDecimal(std::string_view text) {
-    const double number = Parse(text, std::numeric_limits<double>::infinity());
-    RequireRemote(std::abs(number) <= std::numeric_limits<float>::max(), "a number is not finite");
-    return static_cast<float>(number);
 }
 
 int RemoteFields::Integer(std::size_t field) const {

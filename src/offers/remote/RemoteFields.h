@@ -20,9 +20,6 @@ public:
     // At least one, and none negative.
     std::vector<int> Indexes() const;
 
-    // The whole text as one finite number.
-    static float ParseDecimal(std::string_view text);
-
 private:
     const std::string& Field(std::size_t field) const;
 
