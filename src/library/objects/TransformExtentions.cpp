@@ -186,10 +186,12 @@ Transforms GetAllDescendents(Transform& current) {
 }
 
 Transforms FindAllInChildren(Transform& current, std::string_view name) {
-    return FindAllInChildrenList(current, name);
+    Transforms found;
+    FindAllInChildrenList(current, name, found);
+    return found;
 }
 
-Transforms FindAllInChildrenList(Transform& current, std::string_view name, Transforms transforms) {
+Transforms& FindAllInChildrenList(Transform& current, std::string_view name, Transforms& transforms) {
     std::ranges::copy_if(GetAllDescendents(current), std::back_inserter(transforms),
                          [name](Ref<Transform> t) { return t->GetObject().name == name; });
     return transforms;

@@ -62,7 +62,8 @@ bool IsDescendentOf(const Transform& current, const Transform& ancestor);
 // These three go depth first and begin with `current` itself, whatever is active.
 Transforms GetAllDescendents(Transform& current);
 Transforms FindAllInChildren(Transform& current, std::string_view name);
-Transforms FindAllInChildrenList(Transform& current, std::string_view name, Transforms transforms = {});
+// Appends to `transforms` and returns it.
+Transforms& FindAllInChildrenList(Transform& current, std::string_view name, Transforms& transforms);
 // Such as "Scene/Root/Child".
 std::string HierarchyPath(Ref<Transform> t, bool includeSceneName = true, int maxLevels = 0);
 
