@@ -26,6 +26,18 @@ std::string WithFirst(std::string_view s, char (*change)(char)) {
     return s.empty() ? std::string() : change(s.front()) + std::string(s.substr(1));
 }
 
+// The locale's thousands separator between each three digits before the decimal point, whatever grouping the locale
+// itself has: the classic one has none.
+std::string GroupedByThousands(std::string text, const std::locale& locale) {
+    const char separator = std::use_facet<std::numpunct<char>>(locale).thousands_sep();
+    const std::size_t first = text.starts_with('-') ? 1 : 0;
+    const std::size_t end = std::min(text.find_first_not_of("0123456789", first), text.size());
+    for (std::size_t at = end; at > first + 3; at -= 3) {
+        text.insert(at - 3, 1, separator);
+    }
+    return text;
+}
+
 std::string NotFound(std::string_view value, bool returnEmpty) {
     return std::string(returnEmpty ? "" : value);
 }
@@ -142,7 +154,7 @@ std::optional<std::string> detail::FormatNumber(double number, std::string_view 
         case 'F':
             return fixed(number);
         case 'N':
-            return fmt::format(locale, "{:.{}Lf}", number, digits);
+            return GroupedByThousands(fixed(number), locale);
         case 'P':
             return fixed(number * 100) + " %";
         case 'D':
