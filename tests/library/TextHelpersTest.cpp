@@ -39,6 +39,7 @@ TEST_F(TextHelpers, TemplatesAreFilledFromMembersAndKeepWhatTheyDoNotKnow) {
         {ToString(Goods(), "{Name} costs {Price:F2} ({Missing})"), "Box costs 2.50 ({Missing})"},
         {ToString(Goods(), "{Stock:D3} {Price} {Price:P0} {Price:nonsense}"), "007 2.5 250 % 2.5"},
         {ToString(Goods(), "[{Discount}] {Sell} {} {name} {Stock"), "[] {Sell} {} {name} {Stock"},
+        {ToString(Goods{.Price = -1234567.5f, .Stock = 999}, "{Price:N1} {Stock:N0}"), "-1,234,567.5 999"},
     });
 }
 
@@ -94,6 +95,7 @@ TEST_F(TextHelpers, TimesShowThreeDigitsOfMillisecondsAndAreReadBack) {
     });
     EXPECT_EQ(TimeStringToFloat("01:01:30:500"), 3690.5f);
     EXPECT_EQ(TimeStringToFloat("xx:1x:30:000"), 30);
+    EXPECT_EQ(TimeStringToFloat("+0: 1:30:500"), 90.5f);
     for (const char* text : {"0:01:30:500", "00:01:30.500"}) {
         EXPECT_FAILS_WITH(TimeStringToFloat(text),
                           "The time in the TimeStringToFloat method must be specified using a hh:mm:ss:SSS syntax");

@@ -1,25 +1,23 @@
 #include "library/text/TimeHelper.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/math/Math.h"
+#include "template/save/ValueText.h"
 
 namespace Tolva::Helpers::TimeHelper {
 namespace {
 
-// Takes the text up to the next colon off the front.
+// Takes the text up to the next colon off the front. Blanks around the number and a plus sign are allowed.
 float TakeNumber(std::string_view& text) {
     const std::string_view part = text.substr(0, text.find(':'));
     text.remove_prefix(std::min(part.size() + 1, text.size()));
     float number = 0;
-    const char* first = part.data();
-    const char* last = first + part.size();
-    return std::from_chars(first, last, number).ptr == last ? number : 0;
+    return FromText(part, number) ? number : 0;
 }
 
 }  // namespace
