@@ -148,17 +148,22 @@ float RepeatInclusive(float val, float min, float max) {
     return val < min ? val + span * std::ceil((min - val) / span) : val;
 }
 
+// The same steps as the float form, in whole numbers; the result always lies between the two ends.
 int RepeatInclusive(int val, int min, int max) {
-    if (val >= min && val <= max) {
+    if (val <= max && val >= min) {
         return val;
     }
     const std::int64_t span = std::int64_t{max} - min;
-    if (span <= 0) {
+    if (span == 0) {
         throw std::invalid_argument("Cannot repeat within an empty range");
     }
+    const auto ceilingOf = [](std::int64_t dividend, std::int64_t divisor) {
+        const std::int64_t quotient = dividend / divisor;
+        return quotient + (dividend % divisor != 0 && (dividend < 0) == (divisor < 0) ? 1 : 0);
+    };
     const std::int64_t value = val;
-    return static_cast<int>(val > max ? max - (span - (value - max) % span) % span
-                                      : min + (span - (min - value) % span) % span);
+    return static_cast<int>(val > max ? value - span * ceilingOf(value - max, span)
+                                      : value + span * ceilingOf(min - value, span));
 }
 
 float RepeatInRange(float a, float b, float val) {

@@ -56,7 +56,7 @@ float Approach(float from, float to, float amount);
 
 // Wraps into min..max; a value on either end stays there.
 float RepeatInclusive(float val, float min, float max);
-// Throws when there is something to wrap and the span is zero.
+// Throws when there is something to wrap and the span is zero. As for floats, `min` may lie above `max`.
 int RepeatInclusive(int val, int min, int max);
 // Wraps into a..b; `b` itself becomes `a`.
 float RepeatInRange(float a, float b, float val);
