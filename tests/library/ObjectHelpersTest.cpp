@@ -67,6 +67,9 @@ TEST_F(ObjectHelpers, TheSearchIsBreadthFirstAndSkipsOnlyInactiveChildren) {
     EXPECT_EQ(FindInChildren<Lamp>(a), lamps[0]);
     EXPECT_FALSE(FindInChildren(a, "D"));
     EXPECT_EQ(FindAllInChildren(a, "D"), Transforms{&d});
+    Transforms found{&b};
+    FindAllInChildrenList(a, "D", found);
+    EXPECT_EQ(found, (Transforms{&b, &d}));
 
     EXPECT_EQ(Nearest(a, lamps), lamps[0]);
     SetPositionY(c, 3);
@@ -110,6 +113,14 @@ TEST_F(ObjectHelpers, ACopyHoldsItsValuesBeforeItsCallbacksRun) {
     EXPECT_EQ(copy->wattsWhenCreated, 40);
     EXPECT_EQ(copy->Hours(), 3);
     EXPECT_FALSE(ComponentExtension::GetCopyOf(Add<Component>(), original));
+
+    // Handed over as a base, the copy still takes the members of the components' own type.
+    ComponentExtension::RegisterCopy<Lamp>();
+    auto& other = Add<Lamp>();
+    const Component& asBase = original;
+    EXPECT_EQ(ComponentExtension::GetCopyOf<Component>(other, asBase).Get(), &other);
+    EXPECT_EQ(other.watts, 40);
+    EXPECT_EQ(other.Hours(), 3);
     EXPECT_EQ(SceneObjectExtentions::GetComponentNoAlloc(a.GetObject(), typeid(Lamp)).Get(), copy.Get());
 }
 

@@ -4,7 +4,9 @@
 #include <exception>
 #include <stdexcept>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -37,22 +39,52 @@ void CopyProperties(T& copy, const T& original) {
     });
 }
 
+// The properties and then the fields that T itself declares, not those it inherits.
+template <class T>
+void CopyDeclared(T& copy, const T& original) {
+    CopyProperties(copy, original);
+    boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_any_access>>(
+        [&](auto field) { copy.*field.pointer = original.*field.pointer; });
+}
+
+using Copier = void (*)(engine::Component& copy, const engine::Component& original);
+
+inline std::unordered_map<std::type_index, Copier>& Copiers() {
+    static std::unordered_map<std::type_index, Copier> copiers;
+    return copiers;
+}
+
 }  // namespace detail
 
-// Copies the properties (a getter X with a SetX) and then the fields that T itself declares, not those it inherits.
-// None, with nothing changed, when the two components differ in type. Throws when T is only a base of both.
+// Lets GetCopyOf copy a T that it is handed as one of T's bases, whose type says nothing of T's members.
+template <class T>
+void RegisterCopy() {
+    detail::Copiers()[typeid(T)] = [](engine::Component& copy, const engine::Component& original) {
+        detail::CopyDeclared(static_cast<T&>(copy), static_cast<const T&>(original));
+    };
+}
+
+// Copies the properties (a getter X with a SetX) and then the fields that the components' own type declares, not those
+// it inherits. None, with nothing changed, when the two components differ in type. When T is only a base of that
+// type, the type has to have been registered; otherwise this throws.
 template <class T>
 engine::Ref<T> GetCopyOf(engine::Component& comp, const T& other) {
     if (typeid(comp) != typeid(other)) {
         return nullptr;
     }
-    if (typeid(other) != typeid(T)) {
-        throw std::invalid_argument("A component can be copied only as its own type");
+    T& copy = dynamic_cast<T&>(comp);
+    if constexpr (boost::describe::has_describe_members<T>::value) {
+        if (typeid(other) == typeid(T)) {
+            detail::CopyDeclared(copy, other);
+            return copy;
+        }
     }
-    T& copy = static_cast<T&>(comp);
-    detail::CopyProperties(copy, other);
-    boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_any_access>>(
-        [&](auto field) { copy.*field.pointer = other.*field.pointer; });
+    const auto copier = detail::Copiers().find(typeid(other));
+    if (copier == detail::Copiers().end()) {
+        throw std::invalid_argument(
+            "A component handed over as one of its bases can be copied only once its type is registered");
+    }
+    copier->second(comp, other);
     return copy;
 }
 
