@@ -4,6 +4,7 @@
 
 #include "economy/income/EarnedMoneyAmountCalculator.h"
 #include "economy/quests/TimeChecker.h"
+#include "engine/math/Math.h"
 #include "playfield/speed/PlayerInputManager.h"
 #include "template/events/Events.h"
 #include "template/save/SaveManager.h"
@@ -64,7 +65,7 @@ void MoneyRequirement::Subscribe() {
 }
 
 void MoneyRequirement::Add(float amount) {
-    Record(SaturateToInt(static_cast<double>(Progress()) + SaturateToInt(amount)));
+    Record(SaturatingAdd(Progress(), SaturateToInt(amount)));
 }
 
 int BallLevelRequirement::Progress() const {
