@@ -39,12 +39,8 @@ std::optional<std::string> Announced(std::string_view name, std::string value) {
     return value;
 }
 
-std::optional<std::string> TextOf(std::string_view key, std::string_view fallback) {
-    return Announced(key, Stored(key, fallback));
-}
-
 std::optional<RemoteFields> FieldsOf(std::string_view key, std::string_view fallback) {
-    return std::optional<RemoteFields>(TextOf(key, fallback));
+    return std::optional<RemoteFields>(Announced(key, Stored(key, fallback)));
 }
 
 template <class List>
